@@ -3,14 +3,24 @@
 #include <unistd.h>
 
 #include <climits>
+#include <string_view>
 
 namespace host {
 namespace {
+
+constexpr std::string_view tools_below_prefix = "libexec/korvex/";
 
 // The path up to and including the separator before its last component.
 std::string parent_of(const std::string& path) {
   if (path.size() < 2) return path;
   return path.substr(0, path.rfind(directory_separator, path.size() - 2) + 1);
+}
+
+// The root of the installation that the running program belongs to.
+std::string prefix() {
+  const std::string directory = program_directory();
+  if (!directory.ends_with(tools_below_prefix)) return parent_of(directory);
+  return directory.substr(0, directory.size() - tools_below_prefix.size());
 }
 
 }  // namespace
@@ -22,8 +32,8 @@ std::string program_directory() {
   return parent_of(path);
 }
 
-std::string system_directory() { return parent_of(program_directory()) + "lib/korvex/"; }
+std::string system_directory() { return prefix() + "lib/korvex/"; }
 
-std::string tool_directory() { return parent_of(program_directory()) + "libexec/korvex/"; }
+std::string tool_directory() { return prefix().append(tools_below_prefix); }
 
 }  // namespace host

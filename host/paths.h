@@ -12,7 +12,7 @@ inline constexpr char directory_separator = '/';
 // The directory that holds the running program.
 std::string program_directory();
 
-// The system directory of the installation whose bin/ holds the running program.
+// The system directory of the installation that holds the running program.
 std::string system_directory();
 
 // The directory of that installation's cl, link and other auxiliary programs.
