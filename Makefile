@@ -10,7 +10,7 @@ WERROR := $(if $(CI),ON,OFF)
 
 BUILD_PACKAGES := g++ cmake ninja-build $(if $(filter clang,$(PRESET)),clang)
 TEST_PACKAGES := libgtest-dev libgmock-dev libgmp-dev libmpfr-dev
-SOURCES = $(shell git ls-files '*.cpp' '*.h')
+SOURCES = $(shell git ls-files '*.cpp' '*.h' ':!:*/o_msg1.h')
 
 # $(call build,<further packages>,<CMake options>)
 define build

@@ -119,6 +119,9 @@ typedef f_ilof(a_char) f_text; /* TEXT */
 /* The source line being executed. */
 extern a_intg e_line;
 
+/* Whether "-tr" is on. A routine may then take no short cut past its e_push and e_popp. */
+extern a_bool e_tracing;
+
 /* Prepares the console and carries out the run-time options. f_eofp ends the binding of the
  * program parameters that follows. */
 void f_init(a_intg argc, char **argv);
@@ -140,6 +143,9 @@ a_intg e_trap(a_btyp code, a_intg count, ...);
 
 /* The enable flag and the sticky flag of invalid operation, division by zero, overflow, underflow
  * and inexact result. In a mask, bits 0-4 are the sticky flags and bits 5-9 the enable flags. */
+enum { x_invalid, x_division, x_overflow, x_underflow, x_inexact, x_classes };
+extern a_bool x_enabled[x_classes], x_raised[x_classes];
+
 #define x_accessors(c)                                                      \
   a_bool x_enabled_##c(void), x_raised_##c(void);                           \
   void x_enable_##c(void), x_disable_##c(void), x_raise_##c(void), x_lower_##c(void)
