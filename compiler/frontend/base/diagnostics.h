@@ -1,0 +1,55 @@
+// Diagnostics: shown on the message stream, counted, and recorded in the file errmess.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "compiler/frontend/base/diagnostic_numbers.h"
+#include "compiler/frontend/base/position.h"
+
+namespace korc {
+
+// The exit codes of a compilation that was cut short. Any other ends with its number of errors.
+enum class Exit {
+  OptionTable = 0,
+  FileNotFound = -1,
+  CannotGoOn = -3,
+  NamesExhausted = -99,
+  WriteFailed = -998,
+  LimitExceeded = -999,
+  NoOutputFile = 123,
+};
+
+[[noreturn]] void compquit(Exit code);
+
+// Removes the last compilation's errmess and, under option l, turns to the listing file.
+void start_diagnostics();
+
+// Reports at the given or the current position. The text goes only into errmess.
+void report(Diag number, Position position, std::string_view text = {});
+void report(Diag number, std::string_view text = {});
+
+// Counts an error that has no number. checkmsg also begins its line, for the caller to finish.
+void count_error();
+void checkmsg(Position position);
+
+int error_count();
+int message_count();  // suppressed warnings included
+
+// Fatal ends.
+[[noreturn]] void nomemory();
+[[noreturn]] void diskfull(const std::string& path);
+
+// Ends the compilation through nomemory before the stack runs out. Every routine whose recursion
+// follows the nesting of the source calls it.
+void check_stack();
+
+// The line buffer, through which dumps and notes reach the message stream.
+void outstr(std::string_view text);
+void outlong(long value);
+void outchar(char c);  // as a literal of the dialect
+void outline();
+void indent();
+void undent();
+
+}  // namespace korc

@@ -1,0 +1,41 @@
+// The identifier table: declaring names and finding them again.
+#pragma once
+
+#include <string_view>
+
+#include "compiler/frontend/tree/entries.h"
+
+namespace korc {
+
+// An entry of the current block that no lookup finds yet.
+idrec* idnew(Name name, IdKind kind);
+
+// Enters it in a block. If the name is taken there, and it is no valid overload, that is reported
+// and the earlier entry returned; so is, silently, the FORWARD declaration of a routine.
+idrec* idinsert(blkrec* block, idrec* entry);
+
+// Declares a new name in the current block, by the same rules.
+idrec* idinsertcur(Name name, IdKind kind);
+
+// Declares the routine that the node carries, whose own block is the current one, in the block
+// around that. After a FORWARD declaration the node and the block carry the earlier entry.
+void iddeclout(binnode* heading);
+
+// The first entry of that name in one block; its overloads follow it. Like all lookups, it gives
+// null for none.
+idrec* idsearch(const blkrec* block, Name name);
+
+// The innermost entry of that name. idlookup also notes the use.
+idrec* idfind(Name name);
+idrec* idlookup(Name name);
+
+// The innermost TYPE of that name, passing over all other kinds.
+idrec* typelookup(Name name);
+
+// Notes a use of the entry from the current block: one from an inner routine makes it Shared.
+void idnoteuse(idrec* entry);
+
+// What messages call an entry of that kind: "constant", "variable parameter" and so on.
+std::string_view idkindtext(IdKind kind);
+
+}  // namespace korc

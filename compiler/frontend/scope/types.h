@@ -1,0 +1,74 @@
+// Questions about types. A type is given by any node that names or builds one; null counts as the
+// fallback type.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+
+#include "compiler/frontend/tree/entries.h"
+
+namespace korc {
+
+// What the node denotes: the structure behind a type name, the node of a predeclared scalar type,
+// or a STRING node with its length. A named constant gives its value. Never null.
+binnode* bintype(binnode* node);
+
+// The same, but a subrange gives the type that its bounds are of.
+binnode* binbasetype(binnode* node);
+
+// The kind of what the node denotes: Integer, Real, Boolean, Char, String, Dotprecision, Range,
+// LeftParen (an enumeration), Array, Dynamic, Record, Set, File, Caret or cScon (a string literal).
+Sym typekind(binnode* type);
+
+// The type of a literal or of a named constant, with or without a sign.
+binnode* constant_type(binnode* constant);
+
+bool is_fallback(binnode* type);
+bool is_ordinal(binnode* type);
+bool is_char_array(binnode* type);
+
+// Whether the type is that predeclared one, under any name, or a subrange of it.
+bool is_standard(binnode* type, Sym code);
+
+// Whether it is an ARRAY, a SET or a string literal, which C passes by address.
+bool is_c_array(binnode* type);
+
+// Whether a variable of the type holds storage that the run-time library manages: it is a STRING,
+// a DOTPRECISION or a DYNAMIC array, or (has_managed_parts) one is among its components.
+bool is_managed(binnode* type);
+bool has_managed_parts(binnode* type);
+
+// Whether two types are one, or are built alike from the same types and bounds. Every RECORD and
+// every enumeration is a type of its own.
+bool bintypeeq(binnode* a, binnode* b);
+
+// The first and the last value of an ordinal type, and their number; INTEGER counts as empty.
+struct OrdinalRange {
+  std::int64_t first = 0, last = -1;
+};
+OrdinalRange ordrange(binnode* type);
+std::int64_t ordcount(binnode* type);
+
+// The number of dimensions of an ARRAY or DYNAMIC type, through all directly nested types of the
+// same kind, and the type that is left after them. Any other type has none and is left itself.
+int dimcount(binnode* type);
+binnode* element_type(binnode* type);
+
+// The name of a field: a cCsymbol node, or a cIdlist node whose entry has another C name.
+Name field_name(const binnode* field);
+Name field_csym(const binnode* field);
+
+// The type that ends a chain of field names or parameter names.
+binnode* type_after_names(binnode* names);
+
+struct Field {
+  binnode* name;
+  binnode* type;
+  std::span<const Name> path;  // the C unions and structs of the variants that it lies in
+};
+
+// Visits the fields of a RECORD node, those of its variants included.
+void for_each_field(binnode* record, const std::function<void(const Field&)>& visit);
+
+}  // namespace korc
