@@ -28,11 +28,12 @@ class SignalShield {
   void (*previous_)(int);
 };
 
-int wait_for(pid_t child) {
+Exit wait_for(pid_t child) {
   int status = 0;
   while (waitpid(child, &status, 0) < 0)
-    if (errno != EINTR) return not_started;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : killed_by_signal + WTERMSIG(status);
+    if (errno != EINTR) return {not_started, false};
+  if (WIFEXITED(status)) return {WEXITSTATUS(status), true};
+  return {killed_by_signal + WTERMSIG(status), false};
 }
 
 }  // namespace
@@ -56,8 +57,8 @@ std::string file_argument(const std::string& name) {
   return name.find_first_of("-+@") == 0 ? "./" + name : name;
 }
 
-int run(const Command& command) {
-  if (command.empty()) return not_started;
+Exit run(const Command& command) {
+  if (command.empty()) return {not_started, false};
   std::vector<char*> argv;
   for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
@@ -66,7 +67,7 @@ int run(const Command& command) {
   const SignalShield interrupt(SIGINT), quit(SIGQUIT);
   pid_t child = 0;
   if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-    return not_started;
+    return {not_started, false};
   return wait_for(child);
 }
 

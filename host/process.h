@@ -10,7 +10,11 @@ namespace host {
 // A program followed by its arguments.
 using Command = std::vector<std::string>;
 
-// The result of `run` for a program that could not be started.
+// How a child ended.
+struct Exit {
+  int code;  // Its exit code, 128 plus the number of the signal that killed it, or not_started.
+  bool finished;  // It was started and came to its own end.
+};
 inline constexpr int not_started = -1;
 
 // The pieces of the text between blanks and tabs.
@@ -22,9 +26,8 @@ void append(Command& command, const Command& arguments);
 // The file name in a form that no program takes for an option.
 std::string file_argument(const std::string& name);
 
-// Starts the program, searched along PATH unless its name has a directory, waits for it and returns
-// its exit code; that of a child killed by a signal is 128 plus the signal's number. Meanwhile the
-// terminal's interrupt and quit keys end the child only.
-int run(const Command& command);
+// Starts the program, searched along PATH unless its name has a directory, and waits for it.
+// Meanwhile the terminal's interrupt and quit keys end the child only.
+Exit run(const Command& command);
 
 }  // namespace host

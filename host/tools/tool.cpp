@@ -8,12 +8,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "host/environment.h"
+
 namespace host {
 namespace {
 
 Command c_compiler() {
-  const char* chosen = std::getenv("CC");
-  const Command command = words_of(chosen ? chosen : "");
+  const Command command = words_of(variable("CC"));
   return command.empty() ? Command{"cc"} : command;
 }
 
@@ -34,7 +35,7 @@ int run_c_compiler(const Command& arguments, const std::string& output) {
   append(command, words_of(KORVEX_PROGRAM_FLAGS));
   append(command, {"-o", file_argument(output)});
   append(command, arguments);
-  const int code = run(command);
+  const int code = run(command).code;
   if (code == not_started) fail("cannot start the C compiler " + command.front());
   if (code != 0) remove_old_output(output);
   return code;
