@@ -11,7 +11,10 @@
  * zero. No routine returns an error code: a failure raises a trap.
  *
  * A string, array or accumulator that is an intermediate result is marked temporary. The routine
- * that receives it takes its storage over or releases it. */
+ * that receives it takes its storage over or releases it.
+ *
+ * The routines of inner loops are inline. Each leaves whatever is unusual, "-tr" included, to a
+ * twin in the library whose name ends in "general". */
 #pragma once
 
 #ifdef __cplusplus
@@ -28,6 +31,10 @@ void *memmove(void *target, const void *source, size_t size);
 #endif
 
 #define a_rare(condition) __builtin_expect(!!(condition), 0)
+
+/* A routine that is seldom called and never calls back, so the program's variables can stay in
+ * registers around it. */
+#define a_seldom __attribute__((cold, leaf))
 
 /* ---- Types ---------------------------------------------------------------------------------- */
 
@@ -133,13 +140,38 @@ void a_exit(a_intg code);
 /* The processor time used so far, in milliseconds. */
 a_intg a_clck(void);
 
-/* Enter and leave a routine on the trace-back stack. */
-void e_push(const char *name, const char *module);
-void e_popp(void);
+/* The trace-back stack: an array that grows, with a frame for each routine that is running. */
+typedef struct {
+  const char *name, *module;
+  a_intg line; /* of the call */
+} e_frame;
+extern e_frame *e_bottom, *e_next, *e_limit;
+
+/* Enter and leave a routine. */
+a_seldom void e_push_general(const char *name, const char *module);
+static inline void e_push(const char *name, const char *module) {
+  if (a_rare(e_tracing || e_next == e_limit)) {
+    e_push_general(name, module);
+  } else {
+    e_frame *frame = e_next++;
+    frame->name = name;
+    frame->module = module;
+    frame->line = e_line;
+  }
+}
+
+a_seldom void e_popp_general(void);
+static inline void e_popp(void) {
+  if (a_rare(e_tracing || e_next == e_bottom)) e_popp_general();
+  else e_line = (--e_next)->line;
+}
+
+/* Enters and leaves a routine of the library that has nothing to show but its "-tr" lines. */
+a_seldom void e_pass(const char *routine);
 
 /* Raises a trap. `count` slots follow, two for each item: a type and a pointer, or 0x7e00 and a
  * message number. */
-a_intg e_trap(a_btyp code, a_intg count, ...);
+a_seldom a_intg e_trap(a_btyp code, a_intg count, ...);
 
 /* The enable flag and the sticky flag of invalid operation, division by zero, overflow, underflow
  * and inexact result. In a mask, bits 0-4 are the sticky flags and bits 5-9 the enable flags. */
@@ -160,17 +192,49 @@ void x_getmask(a_intg *mask), x_setmask(a_intg mask);
 
 /* ---- Integers and pointers ------------------------------------------------------------------ */
 
-a_intg a_abs_(a_intg a);
-a_intg a_div_(a_intg a, a_intg b); /* truncated toward zero */
-a_intg a_mod_(a_intg a, a_intg b); /* in 0..b-1 */
-a_char a_chr_(a_intg code);
-a_bool a_odd_(a_intg a);
+a_seldom a_intg a_abs_general(a_intg a);
+static inline a_intg a_abs_(a_intg a) {
+  if (a_rare(e_tracing || a < -__INT_MAX__)) return a_abs_general(a);
+  return a < 0 ? -a : a;
+}
+
+/* The quotient, truncated toward zero. */
+a_seldom a_intg a_div_general(a_intg a, a_intg b);
+static inline a_intg a_div_(a_intg a, a_intg b) {
+  if (a_rare(e_tracing || b == 0 || b == -1)) return a_div_general(a, b);
+  return a / b;
+}
+
+/* The remainder, in 0..b-1. */
+a_seldom a_intg a_mod_general(a_intg a, a_intg b);
+static inline a_intg a_mod_(a_intg a, a_intg b) {
+  if (a_rare(e_tracing || b <= 0)) return a_mod_general(a, b);
+  if (__builtin_constant_p(b) && (b & (b - 1)) == 0) return a & (b - 1);
+  return a % b < 0 ? a % b + b : a % b;
+}
+
+a_seldom a_char a_chr_general(a_intg code);
+static inline a_char a_chr_(a_intg code) {
+  if (a_rare(e_tracing || code != (a_char)code)) return a_chr_general(code);
+  return (a_char)code;
+}
+
+static inline a_bool a_odd_(a_intg a) { return a & 1; }
 
 /* index - lower, or a trap when the index is out of bounds. */
-a_intg a_ixch(a_intg index, a_intg lower, a_intg upper);
+a_seldom a_intg a_ixch_general(a_intg index, a_intg lower, a_intg upper);
+static inline a_intg a_ixch(a_intg index, a_intg lower, a_intg upper) {
+  if (a_rare(e_tracing || index < lower || index > upper))
+    return a_ixch_general(index, lower, upper);
+  return (a_intg)((a_btyp)index - (a_btyp)lower);
+}
 
 /* The pointer itself, or a trap when it is NIL. */
-a_VOID a_nilc(a_VOID pointer);
+a_seldom void a_nilc_general(a_VOID pointer);
+static inline a_VOID a_nilc(a_VOID pointer) {
+  if (a_rare(e_tracing || !pointer)) a_nilc_general(pointer);
+  return pointer;
+}
 
 /* NEW: a zeroed block that free releases, or a trap. */
 a_VOID a_new_(size_t size);
@@ -327,16 +391,25 @@ void s_asgn(s_trng *target, s_trng source);
 void s_asta(s_trng *target, const a_char *chars, a_intg count);
 
 /* A string that borrows the characters. */
-s_trng s_stat(const a_char *chars, a_intg count);
+a_seldom s_trng s_stat_general(const a_char *chars, a_intg count);
+static inline s_trng s_stat(const a_char *chars, a_intg count) {
+  s_trng s = {(a_char *)chars, (unsigned short)count, (unsigned short)count, 0, 1, 0};
+  return a_rare(e_tracing || count != s.length) ? s_stat_general(chars, count) : s;
+}
 
 /* Assigns a literal to a character array of another length, padded with blanks or cut. */
 void s_apad(a_char *target, a_intg size, const a_char *chars, a_intg count);
 
 /* s[index], without and with a check against the current length. */
 #define s_inxn(s, index) ((s).chars[(index) - 1])
-a_char *s_ixcn(s_trng *s, a_intg index);
+a_seldom a_char *s_ixcn_general(s_trng s, a_intg index);
+static inline a_char *s_ixcn(s_trng *s, a_intg index) {
+  if (a_rare(e_tracing || index < 1 || index > s->length)) return s_ixcn_general(*s, index);
+  return &s_inxn(*s, index);
+}
 
-/* LENGTH, MAXLENGTH, POS and SUBSTRING. */
+/* LENGTH, MAXLENGTH (65535 without a declared one), POS (0 for none) and SUBSTRING (cut at the
+ * end of s). */
 a_intg s_lnth(s_trng s), s_mxln(s_trng s);
 a_intg s_pos(s_trng part, s_trng s);
 s_trng s_subs(s_trng s, a_intg start, a_intg count);
@@ -373,8 +446,15 @@ a_byte *s_sub(s_etof result, const s_etof a, const s_etof b);
 a_byte *s_mul(s_etof result, const s_etof a, const s_etof b);
 void s_ins1(s_etof set, a_intg element), s_ins2(s_etof set, a_intg first, a_intg last);
 
-/* IN, equality, and inclusion (lt and gt are proper). */
-a_bool s_etin(a_intg element, const s_etof set);
+/* IN. */
+#define s_bit(element) (0x80 >> (element) % 8)
+a_seldom a_bool s_etin_general(a_intg element, const s_etof set);
+static inline a_bool s_etin(a_intg element, const s_etof set) {
+  if (a_rare(e_tracing || element != (a_byte)element)) return s_etin_general(element, set);
+  return (set[element / 8] & s_bit(element)) != 0;
+}
+
+/* Equality and inclusion (lt and gt are proper). */
 a_bool s_eteq(const s_etof a, const s_etof b), s_etne(const s_etof a, const s_etof b);
 a_bool s_etle(const s_etof a, const s_etof b), s_etlt(const s_etof a, const s_etof b);
 a_bool s_etge(const s_etof a, const s_etof b), s_etgt(const s_etof a, const s_etof b);
@@ -382,12 +462,23 @@ a_bool s_etge(const s_etof a, const s_etof b), s_etgt(const s_etof a, const s_et
 /* ---- Dynamic arrays ------------------------------------------------------------------------- */
 
 /* Descriptors are passed as untyped pointers, since every y_arof is a C type of its own. */
+#define y_field(array, type, name) ((type *)((char *)(array) + __builtin_offsetof(y_desc, name)))
 
 /* Completes a descriptor whose bounds are stored, and allocates its zeroed elements. */
 void y_init(a_VOID array, a_byte dimensions, size_t element_size);
-void y_free(a_VOID array), y_temp(a_VOID array), y_utmp(a_VOID array);
+void y_free(a_VOID array);
 void y_vlcp(a_VOID array); /* gives a value parameter its own copy */
+
+/* The elements of the target stay where they are, so its views remain valid. */
 void y_asgn(a_VOID target, a_VOID source);
+
+/* Set and remove the mark of a temporary. */
+static inline void y_mark(a_VOID array, a_bool temporary, const char *routine) {
+  if (a_rare(e_tracing)) e_pass(routine);
+  *y_field(array, a_bool, temporary) = temporary;
+}
+static inline void y_temp(a_VOID array) { y_mark(array, a_true, "y_temp"); }
+static inline void y_utmp(a_VOID array) { y_mark(array, a_flse, "y_utmp"); }
 
 /* Makes `view` a part of `source` and returns it. The pattern has a character for each leading
  * dimension: "0" all of it, "1" one index, "2" a range, "3" from an index, "4" up to an index. */
@@ -397,10 +488,19 @@ a_VOID y_suba(a_VOID source, a_VOID view, const char *pattern, ...);
 a_VOID y_stat(a_VOID view, a_VOID elements, size_t element_size, a_intg dimensions, ...);
 
 /* LBOUND and UBOUND; the dimensions count from 1. */
-a_intg y_lbnd(a_VOID array, a_intg dimension), y_ubnd(a_VOID array, a_intg dimension);
+static inline a_intg y_lbnd(a_VOID array, a_intg dimension) {
+  return y_field(array, y_bnds, fd)[dimension - 1].lbound;
+}
+static inline a_intg y_ubnd(a_VOID array, a_intg dimension) {
+  return y_field(array, y_bnds, fd)[dimension - 1].ubound;
+}
 
 /* (index - lower) * stride, or a trap when the index is out of bounds. */
-size_t y_ixch(a_intg index, a_intg lower, a_intg upper, size_t stride);
+a_seldom void y_ixch_general(a_intg index, a_intg lower, a_intg upper);
+static inline size_t y_ixch(a_intg index, a_intg lower, a_intg upper, size_t stride) {
+  if (a_rare(e_tracing || index < lower || index > upper)) y_ixch_general(index, lower, upper);
+  return (size_t)((long)index - lower) * stride;
+}
 
 /* An element, as an lvalue: y_i takes index values and y_y offsets from the lower bounds; xc
  * checks them and nx does not. */

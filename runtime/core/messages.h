@@ -70,7 +70,6 @@ enum class Message {
   LineTooLong = 55,
   StringTooLong = 103,
   BadSubstring = 104,
-  NoSuchDimension = 105,
 
   // The conformity checks that the compiler generates for #-expressions.
   VectorLengthsDiffer = 400,

@@ -13,6 +13,9 @@ extern "C" const char b_sysd[];
 
 namespace rts {
 
+// The texts of the run-time messages. A directory that holds them is a system directory.
+inline constexpr char message_file[] = "o_msg1.h";
+
 // Opens the file for reading in the first place, from `level` down, that has it:
 //
 //   90 the name itself   60 $KORC_USR   50 $HOME/korc/sys/   20 $KORC_SYS   10 the system directory

@@ -1,6 +1,8 @@
 // The trace-back stack, as the library's own routines use it.
 #pragma once
 
+#include <cstdio>
+
 #include "runtime/k24rts.i"
 
 namespace rts {
@@ -16,5 +18,14 @@ class Frame {
   Frame(const Frame&) = delete;
   Frame& operator=(const Frame&) = delete;
 };
+
+// Writes the line and the module in which the program is.
+void e_bmsg(std::FILE* stream);
+
+// Writes the same, followed by the chain of calls that led there.
+void e_back(std::FILE* stream);
+
+// Makes the next line of "-tr" an outermost one. Due whenever the choice of traced frames changes.
+void reset_trace_depth();
 
 }  // namespace rts
