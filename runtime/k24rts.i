@@ -246,26 +246,98 @@ a_real r_subd(a_real a, a_real b), r_subn(a_real a, a_real b), r_subu(a_real a, 
 a_real r_muld(a_real a, a_real b), r_muln(a_real a, a_real b), r_mulu(a_real a, a_real b);
 a_real r_divd(a_real a, a_real b), r_divn(a_real a, a_real b), r_divu(a_real a, a_real b);
 
-a_bool r_eq(a_real a, a_real b), r_ne(a_real a, a_real b);
-a_bool r_lt(a_real a, a_real b), r_le(a_real a, a_real b);
-a_bool r_gt(a_real a, a_real b), r_ge(a_real a, a_real b);
-
-void r_ass(a_real *target, a_real x);
-a_real r_umin(a_real x), r_abs(a_real x);
-a_intg r_sign(a_real x);
 a_real r_pred(a_real x), r_succ(a_real x); /* the neighbours, passing over the denormals */
 
 /* x = r_mant(x) * 2^r_expo(x) = r_comp(r_mant(x), r_expo(x)), with 1 <= |r_mant(x)| < 2. */
 a_intg r_expo(a_real x);
 a_real r_mant(a_real x), r_comp(a_real mantissa, a_intg exponent);
 
-a_real r_flot(a_intg i);
 a_intg r_trun(a_real x); /* toward zero */
 a_intg r_rond(a_real x); /* to nearest, halves away from zero */
 
 /* The C library's approximations. They are not enclosures. */
 a_real r_sqrt(a_real x), r_exp(a_real x), r_log(a_real x);
 a_real r_sin(a_real x), r_cos(a_real x), r_atan(a_real x);
+
+/* The remaining routines are too short to be worth a call. They go to the library only when "-tr"
+ * has to show them or an operand is a NaN. */
+__attribute__((cold)) void r_trace(const char *routine);
+__attribute__((cold)) a_bool r_checked_order(const char *routine, a_real a, a_real b);
+__attribute__((cold)) a_real r_checked_abs(a_real x);
+__attribute__((cold)) a_intg r_checked_sign(a_real x);
+
+typedef unsigned long long r_word;
+#define r_sign_bit (1ULL << 63)
+
+static inline r_word r_to_word(a_real x) {
+  r_word word;
+  __builtin_memcpy(&word, &x, sizeof word);
+  return word;
+}
+
+static inline a_real r_from_word(r_word word) {
+  a_real x;
+  __builtin_memcpy(&x, &word, sizeof x);
+  return x;
+}
+
+static inline int r_is_nan(a_real x) { return r_to_word(x) << 1 > 0x7ffULL << 53; }
+
+/* The place of x among all REALs, counted from either zero. */
+static inline long long r_rank(a_real x) {
+  const long long negative = (long long)r_to_word(x) >> 63;
+  return ((long long)(r_to_word(x) & ~r_sign_bit) ^ negative) - negative;
+}
+
+/* A NaN equals itself and its negation. */
+static inline a_bool r_equal(const char *routine, a_real a, a_real b) {
+  if (a_rare(e_tracing)) r_trace(routine);
+  return r_rank(a) == r_rank(b) || (a_rare(r_is_nan(a)) && r_rank(a) == -r_rank(b));
+}
+
+/* A NaN is neither below nor above anything, and to ask is an invalid operation. */
+static inline a_bool r_ordered(const char *routine, a_real a, a_real b) {
+  return a_rare(e_tracing || r_is_nan(a) || r_is_nan(b)) ? r_checked_order(routine, a, b) : a_true;
+}
+
+static inline a_bool r_eq(a_real a, a_real b) { return r_equal("r_eq", a, b); }
+static inline a_bool r_ne(a_real a, a_real b) { return !r_equal("r_ne", a, b); }
+
+#define r_relation(name, holds)                                             \
+  static inline a_bool name(a_real a, a_real b) {                           \
+    return r_ordered(#name, a, b) && r_rank(a) holds r_rank(b);             \
+  }
+r_relation(r_lt, <) r_relation(r_le, <=) r_relation(r_gt, >) r_relation(r_ge, >=)
+#undef r_relation
+
+static inline void r_ass(a_real *target, a_real x) {
+  *target = x;
+  if (a_rare(e_tracing)) r_trace("r_ass");
+}
+
+static inline a_real r_umin(a_real x) {
+  if (a_rare(e_tracing)) r_trace("r_umin");
+  return r_from_word(r_to_word(x) ^ r_sign_bit);
+}
+
+static inline a_real r_abs(a_real x) {
+  if (a_rare(e_tracing || r_is_nan(x))) return r_checked_abs(x);
+  return r_from_word(r_to_word(x) & ~r_sign_bit);
+}
+
+static inline a_intg r_sign(a_real x) {
+  if (a_rare(e_tracing || r_is_nan(x))) return r_checked_sign(x);
+  return (r_rank(x) > 0) - (r_rank(x) < 0);
+}
+
+/* The REAL equal to i. Its leading bit, moved to bit 52, adds the last 1 to the exponent field. */
+static inline a_real r_flot(a_intg i) {
+  const r_word magnitude = (r_word)__builtin_llabs(i);
+  const int exponent = 63 - __builtin_clzll(magnitude | 1);
+  const r_word word = ((r_word)(1022 + exponent) << 52) + (magnitude << (52 - exponent));
+  if (a_rare(e_tracing)) r_trace("r_flot");
+  return r_from_word(i == 0 ? 0 : word | (r_word)(i < 0) << 63);
+}
 
 /* ---- Exact accumulation --------------------------------------------------------------------- */
 

@@ -16,4 +16,7 @@ inline constexpr a_btyp not_a_number = 0x10;
 inline constexpr a_btyp not_only_minus_zeros = 0x20;  // a summand other than -0 was added
 inline constexpr a_btyp not_only_plus_zeros = 0x40;   // a summand other than +0 was added
 
+// With any of these flags the digits do not count.
+inline constexpr a_btyp special = plus_infinity | minus_infinity | not_a_number;
+
 }  // namespace rts::accumulator

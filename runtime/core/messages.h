@@ -31,6 +31,8 @@ enum class Message {
   ExponentTooLarge = 48,
   MantissaBitsLost = 49,
   ExponentTooSmall = 50,
+  OutsideDomain = 110,
+  AccumulatorOverflow = 111,
 
   // Integers and pointers.
   IntegerOverflow = 15,

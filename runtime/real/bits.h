@@ -23,6 +23,9 @@ struct Bits {
   // Unlike the processor, this system takes a NaN with the top fraction bit set as signalling.
   static constexpr uint64_t signalling_bit = hidden_bit >> 1;
 
+  // The fraction of the quiet NaN that an invalid operation gives.
+  static constexpr a_btyp default_payload = 0x100;
+
   uint64_t word;
 
   static constexpr Bits of(a_real x) { return {std::bit_cast<uint64_t>(x)}; }

@@ -1,6 +1,7 @@
 // The one rounding behind every operation, every exact sum and every decimal conversion.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -37,6 +38,17 @@ constexpr Unrounded normalize(bool negative, uint64_t digits, int scale) {
   return {negative, scale + 63 - shift, digits << shift};
 }
 
+// A finite REAL other than zero, with a denormal's leading zeros shifted out.
+constexpr Unrounded unpack(Bits x) {
+  return normalize(x.negative(), x.significand(), x.exponent() - Bits::fraction_width);
+}
+
+// Shifts right by any distance, and keeps a sticky bit for what drops out. The digits must not be
+// zero.
+constexpr uint64_t shift_right_sticky(uint64_t digits, int distance) {
+  return digits >> std::min(distance, 63) | (distance > std::countr_zero(digits));
+}
+
 struct Rounded {
   a_real value;
   bool inexact;
@@ -61,6 +73,16 @@ constexpr Bits round_in_range(Unrounded x, Round direction) {
   const uint64_t carry = ((x.significand & Unrounded::guard_mask) + push) >> Unrounded::guard_width;
   const auto field = static_cast<uint64_t>(x.exponent - Bits::min_exponent);
   return Bits::with_sign(x.negative, (field << Bits::fraction_width) + kept + carry);
+}
+
+// Whether an operation that stays in the normal range can do without its frame on the trace-back
+// stack: neither "-tr" nor a trap would show it.
+inline bool unobserved() { return !(e_tracing | x_enabled[x_inexact]); }
+
+// round_and_pack for such an operation.
+inline a_real round_unobserved(Unrounded x, Round direction) {
+  x_raised[x_inexact] |= x.is_inexact();
+  return round_in_range(x, direction).real();
 }
 
 }  // namespace rts

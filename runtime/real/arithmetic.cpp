@@ -1,0 +1,225 @@
+// The four operations on REALs, in three roundings and with integer instructions only.
+//
+// Each has a fast path without a branch on signs or exponents, and a general path for whatever may
+// end in a trap, a trace line or a special value. Both take their digits from the same routine.
+#include <algorithm>
+
+#include "runtime/core/trace.h"
+#include "runtime/core/trap.h"
+#include "runtime/real/round.h"
+
+namespace rts {
+namespace {
+
+// ---- The digits of a result ---------------------------------------------------------------------
+
+// Two summands that do not cancel, by their magnitudes.
+struct Summands {
+  Bits larger, smaller;
+};
+
+inline Summands by_magnitude(Bits a, Bits b) {
+  const uint64_t exchange = (a.word ^ b.word) & -uint64_t{a.magnitude() < b.magnitude()};
+  return {{a.word ^ exchange}, {b.word ^ exchange}};
+}
+
+// Digits drop out of the smaller summand only when it is too small to cancel more than one leading
+// bit, so the sticky bit stays among the lowest.
+inline Unrounded sum(Unrounded larger, Unrounded smaller) {
+  constexpr int room_for_carry = 1;
+  const uint64_t aligned =
+      shift_right_sticky(smaller.significand >> room_for_carry, larger.exponent - smaller.exponent);
+  const uint64_t negate = -uint64_t{larger.negative != smaller.negative};
+  const uint64_t digits = (larger.significand >> room_for_carry) + ((aligned ^ negate) - negate);
+  return normalize(larger.negative, digits, larger.exponent - 63 + room_for_carry);
+}
+
+// Like normalize, for digits whose leading bit is one of the top two.
+inline Unrounded normalize_by_one(bool negative, uint64_t digits, int top_exponent) {
+  const int shift = static_cast<int>(~digits >> 63);
+  return {negative, top_exponent - shift, digits << shift};
+}
+
+inline Unrounded product(Unrounded a, Unrounded b) {
+  const uint128 exact = uint128{a.significand} * b.significand;
+  const bool sticky = static_cast<uint64_t>(exact) != 0;
+  return normalize_by_one(a.negative != b.negative, static_cast<uint64_t>(exact >> 64) | sticky,
+                          a.exponent + b.exponent + 1);
+}
+
+// The low half of the dividend is zero, so the low half of digits * divisor shows any remainder.
+inline Unrounded quotient(Unrounded a, Unrounded b) {
+  const auto digits = static_cast<uint64_t>((uint128{a.significand >> 1} << 64) / b.significand);
+  const bool sticky = digits * b.significand != 0;
+  return normalize_by_one(a.negative != b.negative, digits | sticky, a.exponent - b.exponent);
+}
+
+// ---- The general paths --------------------------------------------------------------------------
+
+// An operation as the program asked for it, which is how a trap shows it.
+struct Operation {
+  a_real a, b;
+  Round direction;
+
+  // Gives the value that the trap handler leaves in place of `value`.
+  a_real invalid(Message why, a_real value) const {
+    raise(Trap::Invalid | Trap::Maskable, {why, a, b, result(&value)});
+    return value;
+  }
+
+  a_real pass_nan(a_real nan) const {
+    return Bits::of(nan).is_signalling() ? invalid(Message::SignallingNan, nan) : nan;
+  }
+
+  // The result when a or b is a NaN: a signalling one before a quiet one, else a before b.
+  a_real pass_either_nan() const {
+    const Bits x = Bits::of(a), y = Bits::of(b);
+    return pass_nan(x.is_signalling() || (x.is_nan() && !y.is_signalling()) ? a : b);
+  }
+
+  a_real finish(Unrounded exact) const {
+    auto [value, inexact, trap] = round_and_pack(exact, direction);
+    if (trap) raise(Trap(trap) | Trap::Maskable, {a, b, value, result(&value)});
+    return value;
+  }
+};
+
+constexpr a_real cancellation(Round direction) {
+  return Bits::zero(direction == Round::Down).real();
+}
+
+// `y` is b with the sign it has in the sum. A NaN that is added to a zero passes unexamined.
+[[gnu::noinline]] a_real general_sum(const char* routine, a_real a, a_real b, Bits y,
+                                     Round direction) {
+  const Frame frame(routine);
+  const Operation operation{a, b, direction};
+  const Bits x = Bits::of(a);
+  const bool opposite = x.word == (-y).word;
+  if (opposite && x.is_finite()) return cancellation(direction);
+  if (x.is_zero()) return y.real();
+  if (y.is_zero()) return a;
+  if (x.is_nan() || y.is_nan()) return operation.pass_either_nan();
+  if (opposite) return operation.invalid(Message::OppositeInfinities, a);
+
+  const auto [larger, smaller] = by_magnitude(x, y);
+  if (larger.is_infinite()) return larger.real();
+  return operation.finish(sum(unpack(larger), unpack(smaller)));
+}
+
+// A finite product with a zero factor is +0, whatever the signs.
+[[gnu::noinline]] a_real general_product(const char* routine, a_real a, a_real b, Round direction) {
+  const Frame frame(routine);
+  Operation operation{a, b, direction};
+  const Bits x = Bits::of(a), y = Bits::of(b);
+  if (x.is_signalling() && y.is_signalling()) {
+    operation.a = operation.pass_nan(a);
+    return operation.pass_nan(b);
+  }
+  if (x.is_nan() || y.is_nan()) return operation.pass_either_nan();
+  if (x.is_infinite() || y.is_infinite()) {
+    if (x.is_zero() || y.is_zero())
+      return operation.invalid(Message::ZeroTimesInfinity, x.is_zero() ? b : a);
+    return Bits::infinity(x.negative() != y.negative()).real();
+  }
+  if (x.is_zero() || y.is_zero()) return 0.0;
+  return operation.finish(product(unpack(x), unpack(y)));
+}
+
+// The trap handler turns the unit into the infinity of the same sign.
+a_real divide_by_zero(a_real a, a_real b, bool negative) {
+  a_real value = negative ? -1.0 : 1.0;
+  raise(Trap::DivisionByZero | Trap::Maskable, {a, b, result(&value)});
+  return value;
+}
+
+// Zero divided by a finite number is +0, whatever the signs.
+[[gnu::noinline]] a_real general_quotient(const char* routine, a_real a, a_real b,
+                                          Round direction) {
+  const Frame frame(routine);
+  const Operation operation{a, b, direction};
+  const Bits x = Bits::of(a), y = Bits::of(b);
+  const bool negative = x.negative() != y.negative();
+  if (x.is_nan() || y.is_nan()) {
+    const a_real nan = operation.pass_either_nan();
+    return x.is_nan() && !x.is_signalling() ? a : nan;
+  }
+  if (x.is_infinite() && y.is_infinite()) return operation.invalid(Message::InfinityByInfinity, a);
+  if (x.is_infinite()) return Bits::infinity(negative).real();
+  if (y.is_infinite()) return Bits::zero(negative).real();
+  if (x.is_zero()) return y.is_zero() ? operation.invalid(Message::ZeroByZero, 0.0) : 0.0;
+  if (y.is_zero()) return divide_by_zero(a, b, negative);
+  return operation.finish(quotient(unpack(x), unpack(y)));
+}
+
+// ---- The fast paths -----------------------------------------------------------------------------
+
+// No operation on two numbers with exponents up to this size leaves the normal range.
+constexpr int moderate_exponent = 510;
+
+inline bool is_moderate(Bits x) {
+  const unsigned above_least = x.exponent_field() - (Bits::bias - moderate_exponent);
+  return above_least <= 2 * moderate_exponent;
+}
+
+inline bool is_routine(Bits x, Bits y) { return is_moderate(x) && is_moderate(y) && unobserved(); }
+
+inline Unrounded unpack_normal(Bits x) {
+  return {x.negative(), x.exponent_field() - Bits::bias,
+          x.word << Unrounded::guard_width | Bits::sign_bit};
+}
+
+template <Round direction>
+[[gnu::always_inline]] inline a_real signed_sum(const char* routine, a_real a, a_real b, Bits y) {
+  const Bits x = Bits::of(a);
+  if (a_rare(!is_routine(x, y))) return general_sum(routine, a, b, y, direction);
+  if (a_rare(x.word == (-y).word)) return cancellation(direction);
+  const auto [larger, smaller] = by_magnitude(x, y);
+  return round_unobserved(sum(unpack_normal(larger), unpack_normal(smaller)), direction);
+}
+
+template <Round direction>
+a_real add(const char* routine, a_real a, a_real b) {
+  return signed_sum<direction>(routine, a, b, Bits::of(b));
+}
+
+template <Round direction>
+a_real subtract(const char* routine, a_real a, a_real b) {
+  return signed_sum<direction>(routine, a, b, -Bits::of(b));
+}
+
+template <Round direction>
+a_real multiply(const char* routine, a_real a, a_real b) {
+  const Bits x = Bits::of(a), y = Bits::of(b);
+  if (a_rare(!is_routine(x, y))) return general_product(routine, a, b, direction);
+  return round_unobserved(product(unpack_normal(x), unpack_normal(y)), direction);
+}
+
+template <Round direction>
+a_real divide(const char* routine, a_real a, a_real b) {
+  const Bits x = Bits::of(a), y = Bits::of(b);
+  if (a_rare(!is_routine(x, y))) return general_quotient(routine, a, b, direction);
+  return round_unobserved(quotient(unpack_normal(x), unpack_normal(y)), direction);
+}
+
+}  // namespace
+
+extern "C" {
+
+a_real r_addd(a_real a, a_real b) { return add<Round::Down>("r_addd", a, b); }
+a_real r_addn(a_real a, a_real b) { return add<Round::Nearest>("r_addn", a, b); }
+a_real r_addu(a_real a, a_real b) { return add<Round::Up>("r_addu", a, b); }
+
+a_real r_subd(a_real a, a_real b) { return subtract<Round::Down>("r_subd", a, b); }
+a_real r_subn(a_real a, a_real b) { return subtract<Round::Nearest>("r_subn", a, b); }
+a_real r_subu(a_real a, a_real b) { return subtract<Round::Up>("r_subu", a, b); }
+
+a_real r_muld(a_real a, a_real b) { return multiply<Round::Down>("r_muld", a, b); }
+a_real r_muln(a_real a, a_real b) { return multiply<Round::Nearest>("r_muln", a, b); }
+a_real r_mulu(a_real a, a_real b) { return multiply<Round::Up>("r_mulu", a, b); }
+
+a_real r_divd(a_real a, a_real b) { return divide<Round::Down>("r_divd", a, b); }
+a_real r_divn(a_real a, a_real b) { return divide<Round::Nearest>("r_divn", a, b); }
+a_real r_divu(a_real a, a_real b) { return divide<Round::Up>("r_divu", a, b); }
+
+}  // extern "C"
+}  // namespace rts
