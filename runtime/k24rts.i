@@ -391,12 +391,23 @@ a_cinv z_scps(const a_cinv *x, const a_cinv *y, a_intg count, a_intg direction);
 /* The REAL nearest to a literal. */
 a_real r_cnst(const char *text);
 
-/* r_cnst for a literal that is met again and again. `memo` is its own and starts out zeroed. */
+/* r_cnst for a literal that is met again and again. `memo` is its own and starts out zeroed.
+ *
+ * The value is taken from the memo whenever converting it again would have no effect: always for an
+ * exact literal, and for an inexact one while the inexact flag is raised and its trap disabled.
+ * The states are numbered so that one comparison decides. r_note is r_cnst into the memo. */
+enum { r_unknown = 0, r_inexact = 1, r_exact = 3 };
 typedef struct {
   a_real value;
   a_byte state;
 } r_memo;
-a_real r_once(r_memo *memo, const char *text);
+a_seldom void r_note(r_memo *memo, const char *text);
+
+static inline a_real r_once(r_memo *memo, const char *text) {
+  if (a_rare(memo->state + x_raised[x_inexact] - x_enabled[x_inexact] <= r_inexact))
+    r_note(memo, text);
+  return memo->value;
+}
 
 /* The number at the start of s; what follows it goes to rest. */
 a_real r_sval(s_trng s, a_intg direction, s_trng *rest);

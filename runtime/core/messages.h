@@ -52,6 +52,7 @@ enum class Message {
   ConsoleNeedsText = 33,
   NotOpenForWriting = 34,
   WriteFailed = 35,
+  ReadFailed = 36,
   ParameterNotBound = 37,
   FileNotBound = 38,
   BadRewriteKind = 43,

@@ -36,6 +36,7 @@
 {  33, "The file needs a name; only a text file can be the console.\n" },
 {  34, "The file is not open for writing.\n" },
 {  35, "Writing to the file failed.\n" },
+{  36, "Reading from the file failed.\n" },
 {  37, "The command line names no file for this program parameter, and -tf forbids asking.\n" },
 {  38, "The file to be read has no name, and -tf forbids asking for one.\n" },
 {  40, "There is no room for a DOTPRECISION variable.\n" },

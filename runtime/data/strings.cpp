@@ -19,10 +19,6 @@ unsigned short checked_length(long length) {
   return 0;
 }
 
-std::string_view text_of(const a_char* chars, a_intg count) {
-  return {reinterpret_cast<const char*>(chars), std::size_t(std::max(count, 0))};
-}
-
 // An empty string with that much room, or with none after a trap.
 s_trng with_capacity(unsigned short capacity) {
   s_trng s{};

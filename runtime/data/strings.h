@@ -12,6 +12,10 @@ namespace rts {
 inline constexpr std::size_t max_string_length =
     std::numeric_limits<decltype(s_trng::length)>::max();
 
+inline std::string_view text_of(const a_char* chars, a_intg count) {
+  return {reinterpret_cast<const char*>(chars), std::size_t(count > 0 ? count : 0)};
+}
+
 // A string passed by value. If it is a temporary, it is released at the end of the scope.
 class StringArgument {
  public:
@@ -22,9 +26,7 @@ class StringArgument {
   StringArgument(const StringArgument&) = delete;
   StringArgument& operator=(const StringArgument&) = delete;
 
-  std::string_view text() const {
-    return {reinterpret_cast<const char*>(string_.chars), string_.length};
-  }
+  std::string_view text() const { return text_of(string_.chars, string_.length); }
 
  private:
   s_trng string_;

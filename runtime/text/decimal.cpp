@@ -1,0 +1,75 @@
+// From decimal digits to the leading 64 bits of the exact value, which is all a rounding needs.
+#include "runtime/text/decimal.h"
+
+#include <algorithm>
+
+#include "runtime/core/trap.h"
+#include "runtime/text/natural.h"
+
+namespace rts {
+namespace {
+
+constexpr int significand_width = 64;
+
+// The decimal exponents of numbers that all lie between the smallest and the largest normal REAL.
+constexpr int lowest_safe_exponent = -306;
+constexpr int highest_safe_exponent = 308;
+
+// Beyond this exponent not even the scaling that goes with a trap brings a number into range, so
+// all such numbers share one fate.
+constexpr int64_t hopeless_exponent = 800;
+static_assert(significand_width + width_of_five_power(hopeless_exponent + Decimal::max_digits) <=
+              Natural::max_bits);
+
+Natural digits_as_natural(const Decimal& number) {
+  Natural natural(0);
+  for (int next = 0; next < number.count;) {
+    const int end = std::min(next + tens_per_word, number.count);
+    uint64_t group = 0, weight = 1;
+    for (; next < end; ++next, weight *= 10) group = 10 * group + number.digits[next];
+    natural.multiply_add(weight, group);
+  }
+  return natural;
+}
+
+// The number must not be zero.
+Unrounded to_binary(const Decimal& number) {
+  Natural natural = digits_as_natural(number);
+  const auto exponent = std::clamp(number.exponent, -hopeless_exponent, hopeless_exponent);
+  const int tens = static_cast<int>(exponent) - number.count;
+
+  // A division by a power of five is given a dividend that leaves a full significand.
+  const int wanted_width = tens < 0 ? significand_width + width_of_five_power(-tens) : 0;
+  const int padding = std::max(wanted_width - natural.bit_width(), 0);
+  bool inexact = natural.scale(padding, tens);
+
+  const int excess = std::max(natural.bit_width() - significand_width, 0);
+  inexact |= natural.scale(-excess, 0);
+  return normalize(number.negative, natural.low_word() | inexact, tens - padding + excess);
+}
+
+}  // namespace
+
+Rounded b_form(const Decimal& number, Round direction) {
+  if (number.count == 0) return {Bits::zero(number.negative).real(), false, 0};
+  return round_and_pack(to_binary(number), direction);
+}
+
+a_btyp b_ifrm(const Decimal& number, a_intv* enclosure) {
+  const Rounded lower = b_form(number, Round::Down);
+  const Rounded upper = b_form(number, Round::Up);
+  *enclosure = {lower.value, upper.value};
+
+  // Just above the largest REAL only one bound overflows, and that must not go unnoticed.
+  for (const a_btyp trap : {lower.trap, upper.trap}) {
+    if (trap != 0 && Trap(trap) != Trap::Inexact) return trap;
+  }
+  return 0;
+}
+
+bool is_well_in_range(const Decimal& number) {
+  return number.count == 0 ||
+         (lowest_safe_exponent <= number.exponent && number.exponent <= highest_safe_exponent);
+}
+
+}  // namespace rts
