@@ -261,10 +261,9 @@ a_real r_sin(a_real x), r_cos(a_real x), r_atan(a_real x);
 
 /* The remaining routines are too short to be worth a call. They go to the library only when "-tr"
  * has to show them or an operand is a NaN. */
-__attribute__((cold)) void r_trace(const char *routine);
-__attribute__((cold)) a_bool r_checked_order(const char *routine, a_real a, a_real b);
-__attribute__((cold)) a_real r_checked_abs(a_real x);
-__attribute__((cold)) a_intg r_checked_sign(a_real x);
+a_seldom a_bool r_checked_order(const char *routine, a_real a, a_real b);
+a_seldom a_real r_checked_abs(a_real x);
+a_seldom a_intg r_checked_sign(a_real x);
 
 typedef unsigned long long r_word;
 #define r_sign_bit (1ULL << 63)
@@ -291,7 +290,7 @@ static inline long long r_rank(a_real x) {
 
 /* A NaN equals itself and its negation. */
 static inline a_bool r_equal(const char *routine, a_real a, a_real b) {
-  if (a_rare(e_tracing)) r_trace(routine);
+  if (a_rare(e_tracing)) e_pass(routine);
   return r_rank(a) == r_rank(b) || (a_rare(r_is_nan(a)) && r_rank(a) == -r_rank(b));
 }
 
@@ -312,11 +311,11 @@ r_relation(r_lt, <) r_relation(r_le, <=) r_relation(r_gt, >) r_relation(r_ge, >=
 
 static inline void r_ass(a_real *target, a_real x) {
   *target = x;
-  if (a_rare(e_tracing)) r_trace("r_ass");
+  if (a_rare(e_tracing)) e_pass("r_ass");
 }
 
 static inline a_real r_umin(a_real x) {
-  if (a_rare(e_tracing)) r_trace("r_umin");
+  if (a_rare(e_tracing)) e_pass("r_umin");
   return r_from_word(r_to_word(x) ^ r_sign_bit);
 }
 
@@ -335,7 +334,7 @@ static inline a_real r_flot(a_intg i) {
   const r_word magnitude = (r_word)__builtin_llabs(i);
   const int exponent = 63 - __builtin_clzll(magnitude | 1);
   const r_word word = ((r_word)(1022 + exponent) << 52) + (magnitude << (52 - exponent));
-  if (a_rare(e_tracing)) r_trace("r_flot");
+  if (a_rare(e_tracing)) e_pass("r_flot");
   return r_from_word(i == 0 ? 0 : word | (r_word)(i < 0) << 63);
 }
 

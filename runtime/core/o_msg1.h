@@ -60,6 +60,8 @@
 { 102, "There is no room for the variable that NEW is to create.\n" },
 { 103, "The length of a string must lie between 0 and 65535.\n" },
 { 104, "A substring must start at 1 or later, and its length must not be negative.\n" },
+{ 110, "The argument lies outside the domain of the function.\n" },
+{ 111, "The sum has grown too large for a DOTPRECISION variable.\n" },
 { 400, "The vectors of a #-expression differ in length.\n" },
 { 401, "The two vectors of a scalar product differ in length.\n" },
 { 402, "The two vector arguments of a function in a #-expression differ in length.\n" },

@@ -57,7 +57,7 @@ extern "C" {
 void d_init(d_otpr* sum) {
   if (a_rare(spare_count == 0)) return allocate(sum);
   *sum = spare_blocks[--spare_count];
-  if (a_rare(e_tracing)) r_trace("d_init");
+  if (a_rare(e_tracing)) e_pass("d_init");
 }
 
 void d_free(d_otpr* sum) {

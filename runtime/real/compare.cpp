@@ -7,8 +7,6 @@
 
 namespace rts {
 
-extern "C" void r_trace(const char* routine) { const Frame frame(routine); }
-
 extern "C" a_bool r_checked_order(const char* routine, a_real a, a_real b) {
   const Frame frame(routine);
   if (!Bits::of(a).is_nan() && !Bits::of(b).is_nan()) return true;

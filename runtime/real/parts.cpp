@@ -14,7 +14,7 @@ constexpr int least_denormal_exponent = Bits::min_exponent - Bits::fraction_widt
 // A step toward zero that would end among the denormals goes on to +0, and a step from zero goes
 // to the first normal number. Either way the result lies on the right side of x.
 a_real neighbour(const char* routine, a_real x, bool downward) {
-  if (a_rare(e_tracing)) r_trace(routine);
+  if (a_rare(e_tracing)) e_pass(routine);
   const Bits bits = Bits::of(x);
   if (!bits.is_finite()) return x;
   if (bits.is_zero()) return Bits::with_sign(downward, Bits::hidden_bit).real();
