@@ -20,4 +20,7 @@ if(KORVEX_SANITIZE)
   set(KORVEX_PROGRAM_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all)
   add_compile_options(${KORVEX_PROGRAM_FLAGS} -D_GLIBCXX_ASSERTIONS)
   add_link_options(${KORVEX_PROGRAM_FLAGS})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-maybe-uninitialized) # instrumented, <regex> sets it off
+  endif()
 endif()
