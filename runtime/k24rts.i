@@ -126,7 +126,7 @@ typedef f_ilof(a_char) f_text; /* TEXT */
 /* The source line being executed. */
 extern a_intg e_line;
 
-/* Whether "-tr" is on. A routine may then take no short cut past its e_push and e_popp. */
+/* Whether "-tr" is on; only to be read. A routine may then take no short cut past its frame. */
 extern a_bool e_tracing;
 
 /* Prepares the console and carries out the run-time options. f_eofp ends the binding of the
@@ -140,17 +140,18 @@ void a_exit(a_intg code);
 /* The processor time used so far, in milliseconds. */
 a_intg a_clck(void);
 
-/* The trace-back stack: an array that grows, with a frame for each routine that is running. */
+/* The trace-back stack: an array that grows, with a frame for each routine that is running. The
+ * inline routines move e_next between e_floor and e_ceiling. Under "-tr" the three coincide. */
 typedef struct {
   const char *name, *module;
   a_intg line; /* of the call */
 } e_frame;
-extern e_frame *e_bottom, *e_next, *e_limit;
+extern e_frame *e_floor, *e_next, *e_ceiling;
 
 /* Enter and leave a routine. */
 a_seldom void e_push_general(const char *name, const char *module);
 static inline void e_push(const char *name, const char *module) {
-  if (a_rare(e_tracing || e_next == e_limit)) {
+  if (a_rare(e_next == e_ceiling)) {
     e_push_general(name, module);
   } else {
     e_frame *frame = e_next++;
@@ -162,7 +163,7 @@ static inline void e_push(const char *name, const char *module) {
 
 a_seldom void e_popp_general(void);
 static inline void e_popp(void) {
-  if (a_rare(e_tracing || e_next == e_bottom)) e_popp_general();
+  if (a_rare(e_next == e_floor)) e_popp_general();
   else e_line = (--e_next)->line;
 }
 

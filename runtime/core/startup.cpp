@@ -44,7 +44,7 @@ bool b_popt(std::string_view argument, const char* program) {
   constexpr std::string_view ieee = "-ieee", info = "-info";
   const Frame frame("b_popt");
   if (argument == "-tr")
-    e_tracing = !e_tracing;
+    set_tracing(!e_tracing);
   else if (argument == "-vn")
     std::puts("KORVEX Runtime Version 1991-02-01");
   else if (argument.starts_with(ieee))
@@ -54,7 +54,7 @@ bool b_popt(std::string_view argument, const char* program) {
   else if (!toggle_switch(argument))
     return false;
   if (argument == "-pp") std::putchar('\n');  // the list of parameters begins on a line of its own
-  reset_trace_depth();
+  if (argument == "-tb") set_tracing(e_tracing);  // other frames count towards the depth now
   return true;
 }
 

@@ -10,7 +10,7 @@
 
 a_intg e_line = 0;
 a_bool e_tracing = false;
-e_frame *e_bottom = nullptr, *e_next = nullptr, *e_limit = nullptr;
+e_frame *e_floor = nullptr, *e_next = nullptr, *e_ceiling = nullptr;
 
 namespace rts {
 
@@ -21,17 +21,26 @@ namespace {
 constexpr std::size_t first_stack_size = 256;
 constexpr int marks_per_group = 5;
 
+// The ends of the stack's storage.
+e_frame *bottom = nullptr, *limit = nullptr;
+
 // The number of traced frames on the stack.
 int trace_depth = 0;
 
+// Gives the inline routines the whole stack, or no room at all while every step must be traced.
+void set_inline_range() {
+  e_floor = e_tracing ? e_next : bottom;
+  e_ceiling = e_tracing ? e_next : limit;
+}
+
 bool grow_stack() {
-  const std::size_t used = e_next - e_bottom;
+  const std::size_t used = e_next - bottom;
   const std::size_t size = std::max(2 * used, first_stack_size);
-  auto* frames = static_cast<e_frame*>(std::realloc(e_bottom, size * sizeof(e_frame)));
+  auto* frames = static_cast<e_frame*>(std::realloc(bottom, size * sizeof(e_frame)));
   if (!frames) return false;
-  e_bottom = frames;
+  bottom = frames;
   e_next = frames + used;
-  e_limit = frames + size;
+  limit = frames + size;
   return true;
 }
 
@@ -51,13 +60,13 @@ void write_trace_line(const e_frame& frame, const char* event) {
 
 // Gives false, and says so in the name of `routine`, when the stack is empty.
 bool write_error_line(std::FILE* stream, const char* routine) {
-  if (e_next == e_bottom) {
+  if (e_next == bottom) {
     std::fprintf(stream, "%s%s : No items in trace back stack available.\n", report_prefix,
                  routine);
     return false;
   }
   const e_frame* frame = e_next - 1;
-  while (frame != e_bottom && in_library(*frame)) --frame;
+  while (frame != bottom && in_library(*frame)) --frame;
   std::fprintf(stream, "%sERROR at line %d", report_prefix, e_line);
   if (!in_library(*frame) && frame->module) std::fprintf(stream, " in '%s'", frame->module);
   std::fputc('\n', stream);
@@ -65,7 +74,7 @@ bool write_error_line(std::FILE* stream, const char* routine) {
 }
 
 bool called_by_itself(const e_frame* frame) {
-  return frame != e_bottom && std::string_view(frame->name) == frame[-1].name &&
+  return frame != bottom && std::string_view(frame->name) == frame[-1].name &&
          std::string_view(module_of(*frame)) == module_of(frame[-1]);
 }
 
@@ -99,18 +108,22 @@ void e_bmsg(std::FILE* stream) { write_error_line(stream, "e_bmsg"); }
 void e_back(std::FILE* stream) {
   if (!write_error_line(stream, "e_back")) return;
   for (const e_frame* frame = e_next - 1;;) {
-    while (options.brief_trace && frame != e_bottom && in_library(frame[-1])) --frame;
+    while (options.brief_trace && frame != bottom && in_library(frame[-1])) --frame;
     std::fprintf(stream, "%s '%s' ", report_prefix, frame->name);
     if (frame->module) std::fprintf(stream, "defined in '%s' ", frame->module);
     std::fputs("is called", stream);
-    if (frame == e_bottom) break;
+    if (frame == bottom) break;
     frame = write_call(stream, frame);
     std::fputs(".\n", stream);
   }
   std::fputs(" by operating system.\n", stream);
 }
 
-void reset_trace_depth() { trace_depth = 0; }
+void set_tracing(bool on) {
+  e_tracing = on;
+  trace_depth = 0;
+  set_inline_range();
+}
 
 extern "C" void e_push_general(const char* name, const char* module) {
   const e_frame frame{name, module, e_line};
@@ -118,16 +131,18 @@ extern "C" void e_push_general(const char* name, const char* module) {
     write_trace_line(frame, "entered");
     ++trace_depth;
   }
-  if (e_next != e_limit || grow_stack())
+  if (e_next != limit || grow_stack())
     *e_next++ = frame;
   else
     std::fprintf(error_output(), "%se_push : Insufficient virtual storage\n", report_prefix);
+  set_inline_range();
 }
 
 extern "C" void e_popp_general() {
-  if (e_next == e_bottom) return;
+  if (e_next == bottom) return;
   const e_frame& frame = *--e_next;
   e_line = frame.line;
+  set_inline_range();
   if (!is_traced(frame)) return;
   if (trace_depth > 0) --trace_depth;  // it may have been entered before "-tr" was read
   write_trace_line(frame, "terminated");

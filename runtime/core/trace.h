@@ -25,7 +25,7 @@ void e_bmsg(std::FILE* stream);
 // Writes the same, followed by the chain of calls that led there.
 void e_back(std::FILE* stream);
 
-// Makes the next line of "-tr" an outermost one. Due whenever the choice of traced frames changes.
-void reset_trace_depth();
+// Switches "-tr" on or off. The next line of the trace is an outermost one.
+void set_tracing(bool on);
 
 }  // namespace rts

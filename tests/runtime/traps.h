@@ -4,9 +4,11 @@
 #include <gmock/gmock.h>
 
 #include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "runtime/core/trace.h"
 #include "runtime/core/trap.h"
 
 namespace test {
@@ -58,6 +60,14 @@ std::string errors_of(auto action) {
   testing::internal::CaptureStderr();
   action();
   return testing::internal::GetCapturedStderr();
+}
+
+// The same under "-tr".
+std::string trace_of(auto action) {
+  rts::set_tracing(true);
+  const std::string trace = errors_of(action);
+  rts::set_tracing(false);
+  return trace;
 }
 
 }  // namespace test
