@@ -53,12 +53,9 @@ TEST(StartUp, RemovesTheOptionsAndKeepsTheOtherArgumentsInOrder) {
 TEST_F(Probe, Options) {
   const std::string version = "KORVEX Runtime Version 1991-02-01\n";
   const std::pair<Words, std::string> cases[] = {
-      {{}, "mask 0e0\n"},
-      {{"-ieee", "-ieeeoo?"}, "mask 0e0\n"},
-      {{"-ieeeu"}, "mask 1e0\n"},
-      {{"-ieeexi"}, "mask 2c0\n"},
-      {{"-ieeed"}, "mask 0a0\n"},
-      {{"-vn", "-vn"}, version + version + "mask 0e0\n"},
+      {{}, "mask 0e0\n"},         {{"-ieee", "-ieeeoo?"}, "mask 0e0\n"},
+      {{"-ieeeu"}, "mask 1e0\n"}, {{"-ieeexi"}, "mask 2c0\n"},
+      {{"-ieeed"}, "mask 0a0\n"}, {{"-vn", "-vn"}, version + version + "mask 0e0\n"},
       {{"-pp"}, "\n\n"},
   };
   for (const auto& [arguments, expected] : cases) {
@@ -83,7 +80,8 @@ TEST_F(Probe, TraceBeginsAtTheOptionAndKeepsInStepWithTheOutput) {
 }
 
 TEST_F(Probe, Information) {
-  box.write("info.txt", ":title\r\nintro\n:alpha\na\n:beta\n:b\nb\n:alps\nA\n:" + program + "\nme\n");
+  box.write("info.txt",
+            ":title\r\nintro\n:alpha\na\n:beta\n:b\nb\n:alps\nA\n:" + program + "\nme\n");
   box.write("other", "Other\n:alpha\nelsewhere\n");
   const std::pair<std::string, std::string> cases[] = {
       {"-info:", " :title\n:alpha\n:beta\n:b\n:alps\n:" + program + "\n"},
@@ -104,8 +102,8 @@ TEST_F(Probe, TheInstalledInformationIsFound) {
 }
 
 TEST_F(Probe, PlacesAreSearchedInOrder) {
-  const std::string deep = std::string(200, 'a') + "/" + std::string(200, 'b') + "/" +
-                           std::string(200, 'c') + "/";
+  const std::string deep =
+      std::string(200, 'a') + "/" + std::string(200, 'b') + "/" + std::string(200, 'c') + "/";
   const Environment environment = {
       {"KORC_SYS", box.path(deep)}, {"HOME", box.path("home")}, {"KORC_USR", box.path("my-")}};
   EXPECT_EQ(message(1, environment), "--- Division by zero.\n");
@@ -114,7 +112,8 @@ TEST_F(Probe, PlacesAreSearchedInOrder) {
   box.write("new place/bin/.keep", "");
   std::filesystem::copy(std::exchange(program, box.path("new place/bin/probe")),
                         box.path("new place/bin/probe"));
-  for (const std::string place : {"new place/lib/korvex/", deep.c_str(), "home/korc/sys/", "my-", ""}) {
+  for (const std::string place :
+       {"new place/lib/korvex/", deep.c_str(), "home/korc/sys/", "my-", ""}) {
     box.write(place + "o_msg1.h", "{1,\"" + place + "\\n\"}");
     EXPECT_EQ(message(1, environment), "--- " + place + "\n");
   }
@@ -146,7 +145,8 @@ TEST(Messages, EveryNumberHasASentence) {
   const std::string header = read_file(source_dir / "runtime/core/messages.h");
   const std::regex enumerator(R"(\w+ = (\d+),)");
   int count = 0;
-  for (std::sregex_iterator i(header.begin(), header.end(), enumerator), end; i != end; ++i, ++count)
+  for (std::sregex_iterator i(header.begin(), header.end(), enumerator), end; i != end;
+       ++i, ++count)
     EXPECT_THAT(errors_of([&] { e_tmsg(rts::Message(std::stoi((*i)[1]))); }),
                 testing::MatchesRegex("--- [A-Z].*\\.\n"))
         << i->str();

@@ -56,8 +56,9 @@ TEST_F(Report, EveryClassButTheGenericOneNamesItselfAndStops) {
   };
   for (const auto& [code, words] : classes) EXPECT_STOPS(e_trap(code, 0), HasSubstr(words));
   EXPECT_EQ(errors_of([] { e_trap(0, 0); }), trace_back);
-  EXPECT_EQ(errors_of([] { e_trap(0x2001, 0); }),
-            trace_back + "--- e_trap : No active exception handler found for error code 00002001\n");
+  EXPECT_EQ(
+      errors_of([] { e_trap(0x2001, 0); }),
+      trace_back + "--- e_trap : No active exception handler found for error code 00002001\n");
 }
 
 TEST_F(Report, FlagsChooseItsParts) {
