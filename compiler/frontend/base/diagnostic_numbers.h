@@ -25,8 +25,10 @@ enum class Diag : int {
   BoundNotInteger = 1006,
   BoundNeedsTemporaries = 1007,
   BadPriority = 1008,
+  StringLengthNegative = 1009,
   StringLengthNotInteger = 1010,
   IntegerIndexType = 1011,
+  ArrayTooLarge = 1012,
   VariantLabelType = 1013,
   FieldNotTerminated = 1014,
   TagTypeUndeclared = 1015,  // the name
@@ -34,6 +36,7 @@ enum class Diag : int {
   NotTypeOrConstant = 1018,
   SubrangeBoundsDiffer = 1019,
   ConstantAsType = 1020,
+  EmptyRange = 1021,
   TypeRedeclared = 1022,
   GlobalStructureOutsideModule = 1023,
   TooManyBounds = 1024,
@@ -49,6 +52,7 @@ enum class Diag : int {
   OperatorNotDyadic = 1036,
   OperatorWithoutPriority = 1037,
   NotAnOperator = 1038,
+  RoutineAsOperand = 1039,
   OperatorWithoutOperands = 1040,
   FileResult = 1041,
   AssignmentTargetNotVar = 1042,
@@ -69,6 +73,7 @@ enum class Diag : int {
   // Statements
   MissingSemicolon = 1104,
   CaseLabelType = 1105,
+  CaseLabelRepeated = 1106,
   ConditionNotBoolean = 1107,
   LabelPlacedTwice = 1108,
   LabelUndeclared = 1109,
@@ -78,6 +83,9 @@ enum class Diag : int {
   WithNotVariable = 1114,
   TooManyWithRecords = 1115,
   UnmatchedKeyword = 1117,  // the keyword it lacks
+  ControlNotVariable = 1118,
+  LoopBoundType = 1119,
+  JumpIntoBody = 1120,
 
   // The syntax of expressions
   OperandMissing = 1201,

@@ -83,7 +83,7 @@ struct Auxiliary {
 
 // How deeply a block is nested. Routines and WITH statements add one each.
 inline constexpr int standard_level = 1;
-inline constexpr int import_level = 2;  // imported identifiers and program parameters
+inline constexpr int import_level = 2;
 inline constexpr int unit_level = 3;
 
 // A scope.
