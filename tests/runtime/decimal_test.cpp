@@ -318,7 +318,7 @@ TEST_F(Literal, AMemoCannotBeToldFromConvertingEachTime) {
                            "1e-320", "1e-400", "1e999"}) {
     for (const char* option : {"", "-cc", "-tr"}) {
       rts::options.check_conversions = option == std::string_view("-cc");
-      e_tracing = option == std::string_view("-tr");
+      rts::set_tracing(option == std::string_view("-tr"));
       r_memo memo{};
       for (int i = 0; i < 40; ++i) {
         const auto mask = static_cast<a_intg>(random());

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "runtime/core/options.h"
+#include "runtime/core/trace.h"
 #include "runtime/data/strings.h"
 #include "tests/runtime/traps.h"
 #include "tests/support/sandbox.h"
@@ -48,7 +49,7 @@ class TextTest : public testing::Test {
     std::filesystem::current_path(home_);
     rts::options = {};
     rts::binding = {};
-    e_tracing = false;
+    rts::set_tracing(false);
   }
 
   // The variable `file`, opened for reading these contents.

@@ -112,7 +112,7 @@ TEST_F(Writing, TheTraceBackGoesIntoTheFile) {
 TEST_F(Reading, TheTraceShowsTheCheckAndTheFetch) {
   f_text* const f = reading("12\n");
   a_intg value;
-  e_tracing = true;
+  rts::set_tracing(true);
   EXPECT_EQ(errors_of([&] { f_rdi1(f, &value); }),
             "--- f_rdi1 in runtime system entered.\n"
             "--- +b_text in runtime system entered.\n"

@@ -233,9 +233,9 @@ TEST(Ownership, AssignmentAndValueParametersCopyAVariableAndAdoptATemporary) {
 
 // What "-tr" shows of an action, as nested calls: "f(g()h())".
 std::string calls_of(auto action) {
-  e_tracing = true;
+  rts::set_tracing(true);
   std::string trace = errors_of(action);
-  e_tracing = false;
+  rts::set_tracing(false);
   trace =
       std::regex_replace(trace, std::regex("--- [+.]*(\\w+) in runtime system entered.\n"), "$1(");
   return std::regex_replace(trace, std::regex("--- [+.]*\\w+ in runtime system terminated.\n"),
