@@ -97,24 +97,35 @@ enum class ItemType {
   Real = 2,
   Accumulator = 3,
   Integer = 4,
+  Multiword = 5,
   Text = 6,
-  RealResult = 0x102,
+  Result = 0x100,
   Message = 0x7e00,
 };
 constexpr a_intg slots_per_item = 2;
+constexpr a_intg value_type_bits = 0xff;
 
-std::optional<Item> take_item(std::va_list& slots) {
-  const auto type = ItemType(va_arg(slots, int));
-  if (type == ItemType::Message) return Message(va_arg(slots, int));
+// Adds the item that the next two slots hold, preceded by its label if it has one.
+void take_item(std::va_list& slots, std::vector<Item>& items) {
+  const auto type = va_arg(slots, a_intg);
+  if (type == a_intg(ItemType::Message)) return items.push_back(Message(va_arg(slots, a_intg)));
   void* value = va_arg(slots, void*);
-  switch (type) {
-    case ItemType::Char: return *static_cast<a_char*>(value);
-    case ItemType::Real: return *static_cast<a_real*>(value);
-    case ItemType::Accumulator: return static_cast<d_otpr*>(value);
-    case ItemType::Integer: return *static_cast<a_intg*>(value);
-    case ItemType::Text: return static_cast<char*>(value);
-    case ItemType::RealResult: return result(static_cast<a_real*>(value));
-    default: return std::nullopt;
+  const a_intg label = type & a_intg(ItemType::Message);
+  if (type & a_intg(ItemType::Result)) {
+    if ((type & value_type_bits) == a_intg(ItemType::Real))
+      items.push_back(result(static_cast<a_real*>(value)));
+    return;
+  }
+  if (label != 0) items.push_back(Label{Message(label)});
+  switch (ItemType(type & value_type_bits)) {
+    case ItemType::Char: return items.push_back(*static_cast<a_char*>(value));
+    case ItemType::Real: return items.push_back(*static_cast<a_real*>(value));
+    case ItemType::Accumulator: return items.push_back(static_cast<d_otpr*>(value));
+    case ItemType::Integer: return items.push_back(*static_cast<a_intg*>(value));
+    case ItemType::Multiword: return items.push_back(static_cast<Multiword*>(value));
+    case ItemType::Text: return items.push_back(static_cast<char*>(value));
+    default:
+      if (label != 0) items.pop_back();  // an operand of no known type is not shown
   }
 }
 
@@ -144,8 +155,7 @@ extern "C" a_intg e_trap(a_btyp code, a_intg count, ...) {
   std::vector<Item> items;
   std::va_list slots;
   va_start(slots, count);
-  for (; count >= slots_per_item; count -= slots_per_item)
-    if (const auto item = take_item(slots)) items.push_back(*item);
+  for (; count >= slots_per_item; count -= slots_per_item) take_item(slots, items);
   va_end(slots);
   handle(Trap(code), items);
   return 0;

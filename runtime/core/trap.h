@@ -46,8 +46,24 @@ struct Result {
 };
 inline Result result(a_real* variable) { return {variable}; }
 
+// A number of any length that e_trap may be given: (-1)^negative * words * 2^exponent, the most
+// significant word first.
+struct Multiword {
+  a_byte flags;  // zero, negative
+  a_intg exponent;
+  a_intg length;
+  const a_btyp* words;
+};
+inline constexpr a_byte multiword_zero = 0x01, multiword_negative = 0x02;
+
+// Names the operand that follows it by a message in place of its type.
+struct Label {
+  Message message;
+};
+
 // What a report shows. Messages come first, then operands, and the result last.
-using Item = std::variant<Message, a_char, a_real, const d_otpr*, a_intg, const char*, Result>;
+using Item = std::variant<Message, a_char, a_real, const d_otpr*, a_intg, const char*, Result,
+                          const Multiword*, Label>;
 using Items = std::span<const Item>;
 
 // Sets the sticky flag, stores the default result and calls the trap handler.

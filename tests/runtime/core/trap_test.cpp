@@ -93,6 +93,18 @@ TEST_F(Report, ShowsOperandsOfEveryType) {
                 "---    00000abc 00000000 00000000 00000000 00000000 00000000 00000000 00000000 \n"
                 "---    00000001 \n");
 
+  // A label in place of the type: type 0x0204 is an integer named by message 0x0200, which the
+  // message file does not have.
+  const a_btyp words[9] = {0x12345678, 0, 0, 0, 0, 0, 0, 0, 0x9abcdef0};
+  const Multiword number{multiword_negative, -40, 9, words}, zero{multiword_zero, 0, 0, nullptr};
+  EXPECT_EQ(errors_of([&] { e_trap(0xc0, 8, 5, &number, 0x204, &i, 5, &zero, 0x104, &i); }),
+            error_line +
+                "--- 1.        multi  : sign='-' exp=-40        len=9          \n"
+                "---    12345678 00000000 00000000 00000000 00000000 00000000 00000000 00000000 \n"
+                "---    9abcdef0 \n"
+                "--- 0xfffffffe           -2\n"
+                "--- 3.        multi  : 0\n");
+
   block.begin = block.end = 0;
   const std::pair<a_btyp, std::string> specials[] = {
       {0, "0"}, {0x04, "+infinity"}, {0x08, "-infinity"}, {0x14, "qNaN = 00000100"}};
