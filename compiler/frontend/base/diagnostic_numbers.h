@@ -217,6 +217,8 @@ enum class Diag : int {
 
   // Checks of interface files; the text says what was found
   InterfaceSyntax = 9451,
+  InterfaceVariantElement = 9452,  // the kind of node and its code
+  InterfaceOperatorAsType = 9453,  // no text
   InterfaceTypeNode = 9454,
   InterfaceUnexpectedPart = 9455,
   InterfaceVariantSyntax = 9456,  // no text
@@ -225,19 +227,33 @@ enum class Diag : int {
 
   // Checks of the compiler itself; the text is the routine or the kind of node
   UntypableNode = 9012,
+  DotExpressionsMissing = 9013,  // the routine that has no #-expression compiler yet
+  KindWithoutEntry = 9503,
   NodeWithoutFather = 9506,
   NullNode = 9512,
+  NodeHasFather = 9517,
+  NodeHasRightSon = 9518,
+  NodeHasLeftSon = 9519,
+  NotSonOfFather = 9520,
+  DeleteWithTwoSons = 9523,
+  LeftSonReplaced = 9527,
+  NoneName = 9528,
   NoNameSlot = 9530,
   NoEntrySlot = 9531,
   NoValueSlot = 9534,
+  NoTextSlot = 9535,
   NotAnIntegerConstant = 9550,  // no text
+  TemporaryWithoutName = 9552,
+  AuxiliaryOutsideRoutine = 9553,
+  RightSonReplaced = 9556,
   NoLeftSlot = 9558,
   DesignatorWithoutEntry = 9623,
 
   // Fatal conditions
   OutOfMemory = 30000,
-  WriteFailed = 30001,        // the file
-  InterfaceNotFound = 30003,  // the module
+  WriteFailed = 30001,          // the file
+  TemporaryFileFailed = 30002,  // no text
+  InterfaceNotFound = 30003,    // the module
   TooManyGeneratedNames = 30004,
 };
 

@@ -22,6 +22,10 @@ enum class Exit {
 
 [[noreturn]] void compquit(Exit code);
 
+// Ends a compilation that ran to its end. The exit code is the number of errors, or the largest
+// that the platform's status holds when there are more: never 0 after an error.
+[[noreturn]] void compend();
+
 // Removes the last compilation's errmess and, under option l, turns to the listing file.
 void start_diagnostics();
 

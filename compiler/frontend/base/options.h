@@ -40,8 +40,9 @@ inline OptionRecord option;
 // Whether "+v" asked for a line on every routine and #-expression.
 inline bool reports_progress() { return option.verbose.given && option.verbose.on; }
 
-// Takes the options from the arguments and returns the source name, if there is one. Without any
-// argument it prints the option table and ends the process.
+// Takes the options from the whole argument vector, the program's name first, and returns the
+// source name, if there is one. Without any argument it prints the option table and ends the
+// process.
 std::optional<std::string> options(std::span<char*> arguments);
 
 }  // namespace korc

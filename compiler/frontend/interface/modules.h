@@ -9,20 +9,22 @@
 
 namespace korc {
 
+// When an interface file was written, to the minute. Earlier stamps compare less.
 struct TimeStamp {
-  int year = 0, day = 0, hour = 0, minute = 0;
+  int year = 0, day = 0, hour = 0, minute = 0;  // years since 1900; days since 1 January
   auto operator<=>(const TimeStamp&) const = default;
 };
 
 struct ModuleRecord {
-  std::string name;  // as the USE clause has it
-  std::string path;  // of its interface file
+  std::string name = {};  // as the USE clause has it
+  std::string path = {};  // of its interface file
   TimeStamp stamp = {};
   int version = 0;
   Position position = {};  // of the USE clause, where all that is wrong with it is reported
   bool global_use = false;
   bool used_directly = false;
   bool listed = false;                   // it is in the import queue
+  bool initialises = false;              // the program's main calls its initialisation routine
   std::vector<ModuleRecord*> uses = {};  // the modules that it names itself
 };
 
@@ -38,6 +40,9 @@ void import_interfaces();
 // Writes the interface file of the module with this tree, unless it would not change. It marks the
 // private types that the interface needs as Reached.
 void export_interface(binnode* module);
+
+// Whether the declaration that the node names belongs to the module's interface.
+bool inintf(const binnode* node);
 
 // Writes linkinfo: the object files of a program and of the modules that it uses.
 void writelinkinfo();

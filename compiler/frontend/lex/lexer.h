@@ -16,6 +16,9 @@ struct Token {
 // Reads the source, or ends the process when it is missing.
 void srcopen(const std::string& path);
 
+// Lets go of the source and of the include file.
+void srcclose();
+
 // The next symbol. It sets the current position.
 Token scansym();
 

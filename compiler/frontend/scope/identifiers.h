@@ -1,4 +1,12 @@
 // The identifier table: declaring names and finding them again.
+//
+// Each block holds its entries by name; entries of one name in one block are overloads, chained in
+// the order of declaration. Lookups go from the current block outward.
+//
+// An imported entry without the Global flag is hidden: it belongs to a module that the unit uses
+// only through others, or is a private type that an interface needs. The unit's own lookups pass
+// over it, and it clashes with no other entry, so its flags must be set before it is inserted.
+// While the import block is current, that is while interfaces are read, lookups find it too.
 #pragma once
 
 #include <string_view>
@@ -14,11 +22,15 @@ idrec* idnew(Name name, IdKind kind);
 // and the earlier entry returned; so is, silently, the FORWARD declaration of a routine.
 idrec* idinsert(blkrec* block, idrec* entry);
 
+// Whether the unit's own lookups pass over the entry.
+bool idhidden(const idrec* entry);
+
 // Declares a new name in the current block, by the same rules.
 idrec* idinsertcur(Name name, IdKind kind);
 
-// Declares the routine that the node carries, whose own block is the current one, in the block
-// around that. After a FORWARD declaration the node and the block carry the earlier entry.
+// Declares the routine that the node carries in the block that was current when its entry was
+// made: for a heading, the block around the routine's own, which is the current one. After a
+// FORWARD declaration the node, and the block of a function, carry the earlier entry instead.
 void iddeclout(binnode* heading);
 
 // The first entry of that name in one block; its overloads follow it. Like all lookups, it gives

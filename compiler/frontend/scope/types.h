@@ -19,13 +19,18 @@ binnode* binbasetype(binnode* node);
 
 // The kind of what the node denotes: Integer, Real, Boolean, Char, String, Dotprecision, Range,
 // LeftParen (an enumeration), Array, Dynamic, Record, Set, File, Caret or cScon (a string literal).
+// The fallback type is of the kind Type.
 Sym typekind(binnode* type);
 
 // The type of a literal or of a named constant, with or without a sign.
 binnode* constant_type(binnode* constant);
 
 bool is_fallback(binnode* type);
+
+// BOOLEAN, CHAR, INTEGER, an enumeration, or a subrange of one of them. The fallback is none.
 bool is_ordinal(binnode* type);
+
+// Whether it is an ARRAY whose elements are of the type CHAR itself, not a subrange of it.
 bool is_char_array(binnode* type);
 
 // Whether the type is that predeclared one, under any name, or a subrange of it.
@@ -40,10 +45,15 @@ bool is_managed(binnode* type);
 bool has_managed_parts(binnode* type);
 
 // Whether two types are one, or are built alike from the same types and bounds. Every RECORD and
-// every enumeration is a type of its own.
+// every enumeration is a type of its own. In detail, after resolving names: ARRAYs are equal when
+// their index types and their element types are; subranges when their base types and both bounds
+// are; STRINGs when both have no length or the same one; string literals when their lengths are;
+// DYNAMIC, SET, FILE and pointer types when their element, component or target types are. A
+// DYNAMIC type's bounds belong to its variables, so they do not count.
 bool bintypeeq(binnode* a, binnode* b);
 
-// The first and the last value of an ordinal type, and their number; INTEGER counts as empty.
+// The first and the last value of an ordinal type, and their number; INTEGER counts as empty,
+// and so does every type that is not ordinal. CHAR has the values 0 to 255.
 struct OrdinalRange {
   std::int64_t first = 0, last = -1;
 };

@@ -1,0 +1,33 @@
+// What calls.cpp and standard_routines.cpp share: the typed arguments of a call, and the
+// routines that the compiler implements itself.
+#pragma once
+
+#include <vector>
+
+#include "compiler/frontend/scope/overloads.h"
+#include "compiler/frontend/sema/expressions.h"
+
+namespace korc {
+
+// One actual argument, typed. A routine passed for a routine parameter has as its type the
+// formal's PROCEDURE or FUNCTION node.
+struct Argument {
+  binnode* node;
+  binnode* type;
+  ValueClass value_class;
+};
+
+// Whether the arguments being typed are those of a type conversion T(x), in which a subarray
+// takes the type T without a warning.
+bool typing_conversion_argument();
+
+// Types and rewrites a call of a standard routine or a type conversion. With Matching::Exact
+// nothing is reported or changed when the call does not fit: `unresolved` is set instead.
+Typed stdroutine(binnode* call, const std::vector<Argument>& arguments, Matching matching,
+                 bool& unresolved);
+
+// Reports a call whose arguments fit no routine, unless an argument is wrong already or this is
+// the exact try. Answers with the fallback type, or the no-type node for a procedure.
+Typed argerror(binnode* call, const std::vector<Argument>& arguments, Matching matching);
+
+}  // namespace korc

@@ -1,0 +1,2 @@
+MODULE Module_Named_Otherwise;     { error: 1047 at 1:8 }
+END.
