@@ -3,9 +3,9 @@
 // An argument fits a value parameter at no cost when it is of the parameter's very type. One
 // conversion costs 1: the same type under another name, a subrange for its host type or the host
 // for a subrange, INTEGER for REAL, a string for STRING, NIL for a pointer, an anonymous type built
-// like the parameter's, or a conversion function named after the parameter's type. A VAR parameter
-// takes only its own type, under any name, or a subrange of it. Nothing else fits: a BOOLEAN is no
-// REAL and an INTEGER no record.
+// like the parameter's, a set for a set of the same host type, or a conversion function named
+// after the parameter's type. A VAR parameter takes only its own type, under any name, or a
+// subrange of it. Nothing else fits: a BOOLEAN is no REAL and an INTEGER no record.
 #include "compiler/frontend/scope/overloads.h"
 
 #include "compiler/frontend/base/diagnostics.h"
@@ -50,6 +50,14 @@ bool is_string_value(binnode* type) {
 bool share_host(binnode* type, binnode* formal) {
   return (is_subrange(type) || is_subrange(formal)) &&
          bintypeeq(binbasetype(type), binbasetype(formal));
+}
+
+// A set fits every set type whose elements have the same host type, as it can be assigned to a
+// variable of it; the empty set fits every set type. All sets have the same size in C.
+bool set_fits(binnode* type, binnode* formal) {
+  if (typekind(type) != Sym::Set || typekind(formal) != Sym::Set) return false;
+  binnode* element = binright(bintype(type));
+  return is_fallback(element) || bintypeeq(binbasetype(element), binbasetype(binright(formal)));
 }
 
 // The same entries in both signatures' nodes, and with `modes` the same parameters VAR.
@@ -113,7 +121,7 @@ int value_cost(binnode* type, const idrec* wanted) {
   if (typekind(formal) == Sym::String && is_string_value(type)) return 1;
   if (is_nil(type) && typekind(formal) == Sym::Caret) return 1;
   if (named(type) ? bintype(type) == formal : bintypeeq(type, formal)) return 1;
-  if (share_host(type, formal)) return 1;
+  if (share_host(type, formal) || set_fits(type, formal)) return 1;
   if (is_standard(type, Sym::Integer) && is_standard(formal, Sym::Real))
     return is_subrange(type) ? subrange_to_real : 1;
   return convroutine(named(type), wanted) ? 1 : impossible;
