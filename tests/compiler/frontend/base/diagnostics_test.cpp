@@ -111,6 +111,8 @@ TEST(Diagnostics, AnyNumberOfErrorsEndsWithAnExitCodeOtherThanZero) {
   }
 }
 
+char* volatile huge_block = nullptr;
+
 TEST(Diagnostics, FatalConditionsEndAtOnceWithTheirCodes) {
   const Sandbox box;
   const Outcome memory = compiling(box, [] {
@@ -136,7 +138,8 @@ TEST(Diagnostics, FatalConditionsEndAtOnceWithTheirCodes) {
   // Running out of memory in an allocation goes the same way.
   const Outcome allocation = compiling(box, [] {
     std::set_new_handler(korc::nomemory);
-    std::vector<char> huge(std::size_t{1} << 62);
+    volatile std::size_t size = std::size_t{1} << 62;
+    huge_block = new char[size];  // stored where the optimiser must keep it
   });
   EXPECT_EQ(allocation.status, status_of(-999));
 #endif
