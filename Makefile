@@ -2,6 +2,7 @@
 #
 #   make                      an optimised tree in build/
 #   make test                 build and run every test (PRESET=sanitize or clang for those builds)
+#   make run [P=prog.p]       build, then compile and run an example, or the program P
 #   make format               lay the C++ sources out as CI expects them
 
 PRESET ?= default
@@ -19,7 +20,7 @@ define build
 @cmake --build --preset $(PRESET)
 endef
 
-.PHONY: all test format check-format clean
+.PHONY: all test run format check-format clean
 
 all:
 	$(call build)
@@ -27,6 +28,9 @@ all:
 test:
 	$(call build,$(TEST_PACKAGES),-DKORVEX_TESTS=ON)
 	ctest --preset $(PRESET) -j $(JOBS)
+
+run: all
+	@cmake/run-program build $(or $(P),examples/brackets.p)
 
 format:
 	@cmake/need-packages clang-format

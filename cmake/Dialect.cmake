@@ -5,9 +5,6 @@
 #
 # Makes the target <name> from <name>.p, or for a program from another SOURCE.
 #
-# Until korc writes C (KORVEX_WRITES_C), a module is taken only as far as its interface file, and
-# programs are not built.
-#
 #   MODULE          its .mod, .h and .obj go to the system directory, where korc finds them
 #   PRIVATE_MODULE  they are seen only by the units of the same CMakeLists.txt
 #   PROGRAM         it goes to bin/<name>
@@ -15,9 +12,6 @@
 #   FILES           files that it includes by their bare names
 function(korvex_dialect name kind)
   cmake_parse_arguments(PARSE_ARGV 2 unit "" "SOURCE" "USES;FILES")
-  if(kind STREQUAL "PROGRAM" AND NOT KORVEX_WRITES_C)
-    return()
-  endif()
   if(NOT unit_SOURCE)
     set(unit_SOURCE ${name}.p)
   endif()
@@ -35,10 +29,7 @@ function(korvex_dialect name kind)
     list(APPEND needs ${module} ${module_results})
   endforeach()
 
-  set(results ${name}.mod)
-  if(KORVEX_WRITES_C)
-    list(APPEND results ${name}.h ${name}.obj)
-  endif()
+  set(results ${name}.mod ${name}.h ${name}.obj)
   if(kind STREQUAL "MODULE")
     list(TRANSFORM results PREPEND ${KORVEX_SYSTEM_DIR}/)
   elseif(kind STREQUAL "PRIVATE_MODULE")
@@ -55,7 +46,7 @@ function(korvex_dialect name kind)
     COMMAND ${CMAKE_COMMAND} "-Dkind=${kind}" "-Dsources=${sources}" "-Dresults=${results}"
             "-Dwork_dir=${CMAKE_CURRENT_BINARY_DIR}/${name}.work" "-Dprivate_dir=${private_dir}"
             "-Dbin_dir=${KORVEX_BIN_DIR}" "-Dsystem_dir=${KORVEX_SYSTEM_DIR}"
-            "-Dtool_dir=${KORVEX_TOOL_DIR}" "-Dwrites_c=${KORVEX_WRITES_C}" -P ${script}
+            "-Dtool_dir=${KORVEX_TOOL_DIR}" -P ${script}
     DEPENDS ${sources} ${needs}
     COMMENT "Building dialect unit ${name}"
     VERBATIM)

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "compiler/cgen/generate.h"
 #include "compiler/frontend/base/diagnostics.h"
 #include "compiler/frontend/base/environment.h"
 #include "compiler/frontend/base/file_names.h"
@@ -53,14 +54,6 @@ bool wants_code() {
   return error_count() == 0;
 }
 
-// Writes the C of the unit. This korc has no C generator yet: until it has, a unit that is to be
-// translated ends the compilation without C, and with an exit code that says so.
-void generate_code(binnode* /*unit*/) {
-  std::fflush(stdout);
-  std::fputs("korc: this korc has no C generator yet; no C was written.\n", stderr);
-  compquit(Exit::NoOutputFile);
-}
-
 [[noreturn]] void compile(std::span<char*> arguments) {
   std::set_new_handler(nomemory);
 
@@ -85,7 +78,7 @@ void generate_code(binnode* /*unit*/) {
 
   if (wants_code()) {
     current_position = {.line = 0, .column = 1};
-    generate_code(unit);
+    generate(unit);
     if (option.verbose.on) std::printf("Code generation complete\n");
   }
   compend();

@@ -1,0 +1,209 @@
+// The C output writer.
+#include "compiler/cgen/writer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace korc {
+namespace {
+
+struct Writer {
+  std::FILE* output = nullptr;
+  std::string* capture = nullptr;  // while emitcapture runs, the text goes here instead
+  int column = 0;                  // characters on the current line, indentation included
+  bool fresh = true;               // a line has begun whose indentation is still to be written
+  int indentation = 0;             // levels
+  bool preprocessor = false;       // the current line began with "#"
+  std::FILE* merge = nullptr;
+  int merged_lines = 0;  // source lines copied so far
+  int highest_line = 0;  // of any node handed to markline
+};
+
+Writer writer;
+
+void put(std::string_view text) {
+  if (writer.capture) {
+    writer.capture->append(text);
+  } else if (writer.output) {
+    std::fwrite(text.data(), 1, text.size(), writer.output);
+  }
+}
+
+int indentation_width() { return std::min(2 * writer.indentation, max_indentation); }
+
+// The indentation is written with the first piece of the line, so that a change of level just
+// before it, as for a closing brace, still counts.
+void put_indentation() {
+  const int width = std::max(indentation_width(), 0);
+  put(std::string(static_cast<size_t>(width), ' '));
+  writer.column = width;
+  writer.fresh = false;
+}
+
+// One source line as a comment. The source cannot end the comment early, nor open a nested one:
+// in "*/" and "/*" the second character becomes "%". Returns false at the end of the source.
+bool merge_one_line() {
+  char number[32];
+  std::snprintf(number, sizeof number, "/*%03d\t", ++writer.merged_lines);
+  put(number);
+  std::string line;
+  int c = 0;
+  char previous = 0;
+  while ((c = std::fgetc(writer.merge)) != EOF && c != '\n') {
+    char character = static_cast<char>(c);
+    if ((previous == '*' && character == '/') || (previous == '/' && character == '*'))
+      character = '%';
+    line += character;
+    previous = character;
+  }
+  put(line);
+  put(" */\n");
+  return c != EOF;
+}
+
+// Merges the source lines up to the highest marked line.
+void merge_due_lines() {
+  if (!writer.merge || writer.capture) return;
+  while (writer.merged_lines < writer.highest_line)
+    if (!merge_one_line()) {
+      // After the end each due line is an empty comment, so the numbering stays in step.
+      while (writer.merged_lines < writer.highest_line) {
+        char number[32];
+        std::snprintf(number, sizeof number, "/*%03d\t */\n", ++writer.merged_lines);
+        put(number);
+      }
+      break;
+    }
+}
+
+// A break within a preprocessor line continues it: no source may come between.
+void break_line() {
+  if (writer.preprocessor) {
+    put("\\\n");
+    put_indentation();
+    return;
+  }
+  emitnl();
+}
+
+// Whether the piece needs a new line first. An empty line never does, nor a piece that closes or
+// separates what comes before it: a line does not begin with ",", ";", ")" or "]".
+bool needs_break(std::string_view text) {
+  if (std::string_view(",;)]").find(text.front()) != std::string_view::npos) return false;
+  return writer.column > indentation_width() &&
+         writer.column + static_cast<long>(text.size()) > wrap_column;
+}
+
+}  // namespace
+
+void emitto(std::FILE* stream) { writer.output = stream; }
+std::FILE* emitting() { return writer.output; }
+void emitmerge(std::FILE* source) { writer.merge = source; }
+
+void emitreset() { writer = Writer{}; }
+
+void emit(std::string_view text) {
+  if (text.empty()) return;
+  // The source lines come just before the first C that they gave.
+  if (writer.fresh && !writer.capture) merge_due_lines();
+  if (writer.fresh && text.front() == '#') {
+    writer.preprocessor = true;  // at column 0, as a directive is written
+    writer.fresh = false;
+  } else if (writer.fresh) {
+    put_indentation();
+  } else if (needs_break(text)) {
+    break_line();
+    if (writer.fresh) put_indentation();
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    if (text.empty()) return;
+  }
+  put(text);
+  writer.column += static_cast<int>(text.size());
+}
+
+void emitnl() {
+  writer.preprocessor = false;
+  put("\n");
+  writer.column = 0;
+  writer.fresh = true;
+}
+
+void emitindent() { ++writer.indentation; }
+void emitundent() { --writer.indentation; }
+
+void emitlong(long value) { emit(std::to_string(value)); }
+
+std::string c_string_literal(std::string_view text) {
+  std::string literal = "\"";
+  for (const char character : text) {
+    const auto c = static_cast<unsigned char>(character);
+    if (c == '"' || c == '\\') {
+      literal += '\\';
+      literal += character;
+    } else if (c == '?') {
+      literal += "\\?";  // no trigraph can form
+    } else if (c >= ' ' && c < 0x7f) {
+      literal += character;
+    } else {
+      // Three octal digits always, so that a digit after it cannot join the escape.
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\%03o", c);
+      literal += escape;
+    }
+  }
+  literal += '"';
+  return literal;
+}
+
+void emitstring(std::string_view text) { emit(c_string_literal(text)); }
+
+void emitchar(int c) {
+  const auto code = static_cast<unsigned char>(c);
+  if (code < ' ' || code >= 0x7f) {
+    emitlong(code);  // the code itself: '\377' would be negative where char is signed
+    return;
+  }
+  std::string literal = "'";
+  if (code == '\\' || code == '\'' || code == '?' || code == '"') literal += '\\';
+  literal += static_cast<char>(code);
+  literal += '\'';
+  emit(literal);
+}
+
+void markline(const binnode* node) {
+  if (node && node->line > writer.highest_line) writer.highest_line = node->line;
+}
+
+void emitflush() {
+  if (writer.merge) {
+    while (merge_one_line()) {
+    }
+    std::fclose(writer.merge);
+    writer.merge = nullptr;
+  }
+  if (writer.indentation != 0) {
+    emit("/* tabs not zero */");
+    emitnl();
+  }
+}
+
+std::string emitcapture(const std::function<void()>& write) {
+  std::string text;
+  std::string* outer = writer.capture;
+  const int column = writer.column;
+  const bool preprocessor = writer.preprocessor;
+  const bool fresh = writer.fresh;
+  writer.capture = &text;
+  writer.fresh = false;
+  // Nothing in a capture breaks: the piece is placed whole by whoever emits it.
+  writer.column = -100000;
+  write();
+  writer.capture = outer;
+  writer.column = column;
+  writer.preprocessor = preprocessor;
+  writer.fresh = fresh;
+  return text;
+}
+
+}  // namespace korc

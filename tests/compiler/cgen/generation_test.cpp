@@ -1,0 +1,71 @@
+// korc writing C as a user meets it: on programs with errors when asked to, onto a full disk, and
+// for file names that C must escape.
+#include <gmock/gmock.h>
+
+#include "tests/support/sandbox.h"
+
+namespace test {
+namespace {
+
+using testing::HasSubstr;
+
+// The exit status of korc ended through diskfull, as the platform's status byte holds it.
+constexpr int write_failed_status = -998 & 0xFF;
+
+constexpr char wrong[] =
+    "PROGRAM wrong(OUTPUT);\n"
+    "TYPE r = RECORD a: INTEGER END;\n"
+    "VAR x: r; y: undeclaredtype; i: INTEGER;\n"
+    "FUNCTION f(q: INTEGER): nosuchtype;\n"
+    "BEGIN f := q + z END;\n"
+    "PROCEDURE p(PROCEDURE g(a: INTEGER));\n"
+    "BEGIN g(1, 2); g END;\n"
+    "BEGIN\n"
+    "  x := 5; y[3] := x.b; i := f(i)^; p(f);\n"
+    "  IF i THEN WHILE x DO ;\n"
+    "  CASE i OF 1..3: ; 'a': END;\n"
+    "  FOR i := 'a' TO 3 DO i := NIL;\n"
+    "  WRITELN(x, y, p)\n"
+    "END.\n";
+
+// "+c" generates whatever the errors left, and korc ends as it would have without it: never
+// through a signal.
+TEST(Generation, ProgramsWithErrorsAreWrittenOutWhenAskedTo) {
+  std::vector<std::pair<std::string, std::string>> sources = {{"wrong", wrong}};
+  for (const Path& file : source_files("tests/compiler/sources", ".p"))
+    sources.emplace_back(file.stem().string(), read_file(file));
+  for (const auto& [name, source] : sources) {
+    const Sandbox box;
+    box.write(name + ".p", source);
+    for (const Words& options : {Words{"+c"}, Words{"+c", "-r", "-x", "-n", "+m"}}) {
+      Words arguments = options;
+      arguments.push_back(name);
+      const Outcome outcome = box.korc(arguments);
+      EXPECT_GE(outcome.status, 0) << name << "\n" << outcome;
+    }
+  }
+  const Sandbox box;
+  box.write("wrong.p", wrong);
+  EXPECT_GT(box.korc({"+c", "wrong"}).status, 0);
+  EXPECT_TRUE(box.exists("wrong.c"));
+}
+
+TEST(Generation, AFullDiskEndsKorcThroughDiskfull) {
+  const Sandbox box;
+  box.write("prog.p", "PROGRAM prog(OUTPUT);\nBEGIN\n  WRITELN('hello')\nEND.\n");
+  const Outcome outcome =
+      box.run({"/bin/sh", "-c", (bin_dir / "korc").string() + " +t prog > /dev/full"});
+  EXPECT_EQ(outcome.status, write_failed_status) << outcome;
+}
+
+// The source's name reaches the C in the trace calls; C reads it back as it is.
+TEST(Generation, NamesThatCMustEscapeCompileSilently) {
+  const Sandbox box;
+  const std::string name = "odd\"name\\with?\?=";
+  box.write(name + ".p", "PROGRAM odd(OUTPUT);\nBEGIN\n  WRITELN('a \"quoted\" \\ text')\nEND.\n");
+  box.compile(name);
+  EXPECT_THAT(box.read(name + ".c"), HasSubstr("\"odd\\\"name\\\\with\\?\\?=.p\""));
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,205 @@
+// The C output writer: where lines break, how literals are escaped, how the source is merged.
+#include "compiler/cgen/writer.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+
+// Runs `write` against a fresh writer and gives back what reached the stream.
+template <typename Write>
+std::string written(Write write, const std::string& source = {}) {
+  korc::emitreset();
+  std::FILE* out = std::tmpfile();
+  std::FILE* merge = nullptr;
+  if (!source.empty()) {
+    merge = std::tmpfile();
+    std::fputs(source.c_str(), merge);
+    std::rewind(merge);
+  }
+  korc::emitto(out);
+  korc::emitmerge(merge);
+  write();
+  korc::emitflush();
+  korc::emitto(nullptr);
+  std::rewind(out);
+  std::string text;
+  for (int c; (c = std::fgetc(out)) != EOF;) text += static_cast<char>(c);
+  std::fclose(out);
+  return text;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+korc::binnode at_line(int line) {
+  korc::binnode node;
+  node.line = line;
+  return node;
+}
+
+TEST(Wrapping, BreaksBetweenPiecesBeforeColumn78AndKeepsEachWhole) {
+  const std::string word(30, 'w');
+  const std::string giant(100, 'g');
+  const std::string text = written([&] {
+    korc::emitindent();
+    korc::emit("x");
+    korc::emitnl();
+    for (int i = 0; i < 3; ++i) korc::emit(word);
+    korc::emit(giant);
+    korc::emitundent();
+    korc::emitnl();
+  });
+  EXPECT_THAT(lines_of(text), ElementsAre("  x", "  " + word + word, "  " + word, "  " + giant));
+  for (const std::string& line : lines_of(text))
+    EXPECT_LE(line.size(), giant.size() + korc::max_indentation);
+}
+
+TEST(Wrapping, NoLineBeginsWithASeparatorOrACloserOrABlank) {
+  const std::string text = written([] {
+    korc::emit("call(");
+    for (int i = 0; i < 30; ++i) {
+      korc::emit("argument");
+      korc::emit(i < 29 ? ", " : ")");
+    }
+    korc::emit(";");
+    korc::emitnl();
+  });
+  const std::vector<std::string> lines = lines_of(text);
+  ASSERT_GT(lines.size(), 3U);
+  for (const std::string& line : lines) {
+    EXPECT_EQ(std::string(",;)] ").find(line.front()), std::string::npos) << line;
+    EXPECT_LE(line.size(), static_cast<size_t>(korc::wrap_column + 2)) << line;
+  }
+}
+
+TEST(Wrapping, NoLineOfDeepCodeRunsPastTheIndentationCap) {
+  const std::string text = written([] {
+    for (int level = 0; level < 100; ++level) korc::emitindent();
+    korc::emitnl();
+    for (int i = 0; i < 20; ++i) korc::emit("piece_");
+    for (int level = 0; level < 100; ++level) korc::emitundent();
+    korc::emitnl();
+  });
+  for (const std::string& line : lines_of(text)) EXPECT_LE(line.size(), 130U) << line;
+}
+
+TEST(Wrapping, ContinuesADirectiveWithABackslashAndMergesNothingInsideIt) {
+  const std::string text = written(
+      [] {
+        korc::markline(nullptr);
+        korc::binnode line_two = at_line(2), line_three = at_line(3);
+        korc::markline(&line_two);
+        korc::emit("#define LONG_MACRO(");
+        for (int i = 0; i < 8; ++i) {
+          korc::emit("argument, ");
+          korc::markline(&line_three);
+        }
+        korc::emit("last)");
+        korc::emitnl();
+      },
+      "one\ntwo\nthree\n");
+  const std::vector<std::string> lines = lines_of(text);
+  ASSERT_GE(lines.size(), 4U);
+  // The source comes before the directive, not within it.
+  EXPECT_EQ(lines[0].rfind("/*001", 0), 0U);
+  EXPECT_EQ(lines[1].rfind("/*002", 0), 0U);
+  EXPECT_EQ(lines[2].rfind("#define", 0), 0U);
+  EXPECT_EQ(lines[2].back(), '\\');
+  EXPECT_EQ(text.find("/*003"), text.find("last)") + std::string("last)\n").size());
+}
+
+TEST(Literals, EscapeWhatCWouldReadOtherwise) {
+  struct Case {
+    std::string text, literal;
+  };
+  const Case cases[] = {
+      {"plain", "\"plain\""},
+      {"say \"hi\"", "\"say \\\"hi\\\"\""},
+      {"C:\\dir\\", "\"C:\\\\dir\\\\\""},
+      {"?\?=", "\"\\?\\?=\""},  // no trigraph
+      {"tab\there", "\"tab\\011here\""},
+      {std::string("nul\0"
+                   "7",
+                   5),
+       "\"nul\\0007\""},  // a digit after it cannot join the escape
+      {"\xe9t\xe9", "\"\\351t\\351\""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(korc::c_string_literal(c.text), c.literal) << c.text;
+}
+
+TEST(Literals, ALongPathIsNeverBrokenAndCharactersAreEscapedOrCoded) {
+  const std::string path = "/a/very/long/directory/" + std::string(200, 'd') + "/with \"quote\".h";
+  const std::string text = written([&] {
+    korc::emit("#include ");
+    korc::emitstring(path);
+    korc::emitnl();
+    for (const int c : std::initializer_list<int>{'a', '\'', '\\', '?', '"', '\n', 0xFF}) {
+      korc::emitchar(c);
+      korc::emit(" ");
+    }
+    korc::emitnl();
+  });
+  EXPECT_NE(text.find(korc::c_string_literal(path)), std::string::npos);
+  EXPECT_NE(text.find("'a' '\\'' '\\\\' '\\?' '\\\"' 10 255"), std::string::npos);
+}
+
+TEST(Merging, PutsTheSourceUpToTheMarkedLineBeforeTheNextCode) {
+  const std::string source = "line one\ntwo */ and /* three\n3\n4\n5\n6\n7\n";
+  const std::string text = written(
+      [] {
+        korc::emit("int a;");
+        korc::binnode line_two = at_line(2);
+        korc::markline(&line_two);
+        korc::emitnl();
+        korc::emit("int b;");
+        korc::emitnl();
+      },
+      source);
+  EXPECT_THAT(lines_of(text),
+              ElementsAre("int a;", "/*001\tline one */", "/*002\ttwo *% and /% three */", "int b;",
+                          "/*003\t3 */", "/*004\t4 */", "/*005\t5 */", "/*006\t6 */", "/*007\t7 */",
+                          "/*008\t */"));
+}
+
+TEST(Merging, NumbersLinesWithThreeDigitsAtLeast) {
+  std::string source;
+  for (int i = 1; i <= 1000; ++i) source += "x\n";
+  const std::string text = written([] {}, source);
+  EXPECT_NE(text.find("/*007\tx */"), std::string::npos);
+  EXPECT_NE(text.find("/*1000\tx */"), std::string::npos);
+}
+
+TEST(Indentation, UnbalancedLevelsAreMarkedAtTheEnd) {
+  const std::string text = written([] {
+    korc::emitindent();
+    korc::emit("x;");
+    korc::emitnl();
+  });
+  EXPECT_NE(text.find("/* tabs not zero */"), std::string::npos);
+}
+
+TEST(Capture, TakesTheTextWithoutWritingIt) {
+  std::string captured;
+  const std::string text = written([&] {
+    korc::emit("a");
+    captured = korc::emitcapture([] { korc::emit("b"); });
+    korc::emit(captured + "c");
+  });
+  EXPECT_EQ(captured, "b");
+  EXPECT_EQ(text, "abc");
+}
+
+}  // namespace
+}  // namespace test
