@@ -14,12 +14,16 @@ namespace {
 // The part of the typed line that has not been used yet, without the line end.
 std::string line;
 
+// Set when the last line read was ended by the end of the input instead of a line end.
+bool last_line_read = false;
+
 void read_line() {
   std::fflush(stdout);
   line.clear();
   int c = 0;
   while ((c = std::getchar()) != EOF && c != '\n') line += static_cast<char>(c);
-  if (c == EOF && line.empty()) throw EndOfInput();
+  last_line_read = c == EOF;
+  if (last_line_read && line.empty()) throw EndOfInput();
 }
 
 void wait_return() {
@@ -43,6 +47,8 @@ char read_command_char() {
   line.erase(0, 1);
   return c;
 }
+
+bool input_used_up() { return last_line_read && nothing_more_typed(); }
 
 bool nothing_more_typed() {
   line.erase(0, line.find_first_not_of(" \t"));

@@ -23,6 +23,9 @@ char read_command_char();
 // Skips blanks and tabs, and tells whether that uses the line up.
 bool nothing_more_typed();
 
+// Whether the input has ended and all of it has been used: no prompt could be answered.
+bool input_used_up();
+
 // Prompts until there is something on the line.
 void prompt_line(const char* prompt);
 

@@ -139,6 +139,7 @@ bool switch_to_file(const std::string& name) {
   if (entry == table.end() || name.empty()) {
     std::printf("\nFirst use the command   F N %s\n", name.c_str());
     std::printf(" or recompile %s\n", files.current.name.c_str());
+    screen.read = false;
     return false;
   }
   select_entry(*entry);

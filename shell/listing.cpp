@@ -1,8 +1,11 @@
 // The way from the source to the listing and back.
 #include "shell/listing.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,21 +22,48 @@ namespace fs = std::filesystem;
 
 constexpr const char* diagnostics_file = "errmess";
 
-// Makes the source of the last diagnostics the current file, if that can be done.
-bool switch_to_listed_source() {
+struct Listed {
+  bool named_in_diagnostics;  // Otherwise the listing generator would read the terminal.
+};
+
+// Whether the line holds three integers, each after one blank or more (the first after none or
+// more), and then ends or goes on after a blank: the way a diagnostic begins in errmess.
+bool reads_as_diagnostic(const std::string& line) {
+  size_t at = 0;
+  for (int field = 0; field < 3; ++field) {
+    if (field > 0 && (at >= line.size() || line[at] != ' ')) return false;
+    at = std::min(line.find_first_not_of(' ', at), line.size());
+    if (at < line.size() && (line[at] == '+' || line[at] == '-')) ++at;
+    const size_t digits = at;
+    while (at < line.size() && std::isdigit(static_cast<unsigned char>(line[at]))) ++at;
+    if (at == digits) return false;
+  }
+  return at == line.size() || line[at] == ' ';
+}
+
+// The source of the last diagnostics, made the current file if it can be. The first line of
+// errmess names it unless that line is blank or reads as a diagnostic, as the listing generator
+// sees it too: then it is the current file, and the generator must be told so.
+std::optional<Listed> find_listed_source() {
   const std::vector<std::string> lines = read_lines(diagnostics_file);
   if (lines.empty()) {
     std::printf(" No listing to edit\n");
-    return false;
+    return std::nullopt;
   }
-  const std::string name = without_extension(lines.front(), configuration.source_extension);
-  return name == host::file_argument(files.current.name) || switch_to_file(name);
+  const std::string& first = lines.front();
+  if (first.find_first_not_of(' ') == first.npos || reads_as_diagnostic(first))
+    return Listed{.named_in_diagnostics = false};
+  const std::string name = without_extension(first, configuration.source_extension);
+  if (name != host::file_argument(files.current.name) && !switch_to_file(name)) return std::nullopt;
+  return Listed{.named_in_diagnostics = true};
 }
 
-bool create_listing(const std::string& listing) {
+bool create_listing(const Listed& listed, const std::string& source, const std::string& listing) {
   std::printf("\nCreating KORVEX listing file\n");
+  host::Command arguments = {"OUTPUT=" + listing};
+  if (!listed.named_in_diagnostics) arguments.push_back("INPUT=" + source);
   return check_return_code("Listing generator",
-                           run_tool(configuration.full_lister, {"OUTPUT=" + listing}).code);
+                           run_tool(configuration.full_lister, arguments).code);
 }
 
 bool confirm_rebuild(const std::string& source, const std::string& listing) {
@@ -67,11 +97,12 @@ void rebuild_source(const std::string& source, const std::string& listing) {
 }  // namespace
 
 void make_listing() {
-  if (!switch_to_listed_source()) return;
+  const std::optional<Listed> listed = find_listed_source();
+  if (!listed) return;
   const std::string& name = files.current.name;
   const std::string source = name + configuration.source_extension;
   const std::string listing = name + configuration.listing_extension;
-  if (!create_listing(listing)) return;
+  if (!create_listing(*listed, source, listing)) return;
   edit_file(listing);
   if (!confirm_rebuild(source, listing))
     screen.read = true;

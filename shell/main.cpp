@@ -22,7 +22,7 @@ void start(const std::vector<std::string>& arguments) {
   choose_editor();
   for (const std::string& argument : arguments) {
     const bool is_option = argument.find_first_of("_+-") == 0;
-    if (!is_option && !enter_file(argument)) break;
+    if (!is_option && !argument.empty() && !enter_file(argument)) break;
   }
   if (files.current.name.empty()) ask_for_file();
 }
@@ -72,6 +72,7 @@ void command_loop() {
     prompt_line("Command (f/e/p/c/m/b/r/y/q/d/h/o/l) or ? for help : ");
     if (look_ahead() == 'q') return;
     carry_out(read_command_char());
+    if (input_used_up()) return;
   }
 }
 

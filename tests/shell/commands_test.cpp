@@ -26,7 +26,8 @@ TEST_F(Commands, EndOfInputEndsItAtAnyPrompt) {
     EXPECT_THAT(talk(text), lacks("running")) << text;
   type("", {});
   type("", Words(11, "a"));
-  EXPECT_THAT(talk("e last"), says({"edit(last)"}));
+  const std::string last_line_used = talk("e last");
+  EXPECT_THAT(last_line_used.substr(last_line_used.find("edit(last)")), lacks("Command"));
   EXPECT_THAT(talk("Q\ne\n"), lacks("edit("));
 }
 
@@ -36,6 +37,7 @@ TEST_F(Commands, DisplayModeWaitsOnlyWhenThereIsSomethingToRead) {
                     menu_text, "Current filename is  a.p\n\n   " + menu_text,
                     "Unknown command: x = 0x78\n", pause_text, menu_text}));
   EXPECT_THAT(talk("e\n?\n"), testing::AllOf(lacks("<<<"), lacks("\033")));
+  EXPECT_THAT(type("e\n\n", {"a.p"}), lacks("\033"));  // cls leaves a pipe alone.
 }
 
 TEST_F(Commands, FilesAreClassifiedAndRemembered) {
