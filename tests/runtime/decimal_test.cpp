@@ -209,7 +209,8 @@ TEST_F(Decimal, IntegersInStrings) {
       {" -12x", -12, "x", {}},
       {"+2147483647", INT_MAX, "", {}},
       {"21474836480 1", INT_MAX, " 1", {{Trap::Overflow, Message::IntegerOverflow}}},
-      {"-2147483648", INT_MIN, "", {{Trap::Overflow, Message::IntegerOverflow}}},
+      {"-2147483648", INT_MIN, "", {{Trap::Overflow, Message::IntegerOverflow}}},  // as READ
+      {"-2147483649", INT_MIN, "", {{Trap::Overflow, Message::IntegerOverflow}}},
       {"  ", 0, "", {{Trap::File, Message::EmptyString}}},
       {"+", 0, "", {{Trap::File, Message::SignWithoutDigits}}},
       {"x1", 0, "x1", {{Trap::File, Message::DigitExpected}}},
