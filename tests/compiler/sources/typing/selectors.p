@@ -22,5 +22,5 @@ BEGIN
   i := i(1);       { error: 1409 at 22:8 }
   x := ['a', 1];   { error: 1408 at 23:14 }
   x := [1.5];      { error: 1601 at 24:9 }
-  i := #(i)        { error: 9013 at 25:8 }
+  i := #(i)        { error: 1607 at 25:5 }
 END.

@@ -1,0 +1,647 @@
+// The statements that add one term of a normalised #-expression to the accumulators, or subtract
+// it: an operand with the routines for a sum, a product with those for an exact product, a SUM as
+// a loop around its summand, and vector and matrix products with a loop over the inner index.
+// Operands are formed element by element, and one component at a time where the accumulators
+// take the parts of a value separately.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "compiler/dotexpr/work_tree.h"
+#include "compiler/frontend/base/diagnostics.h"
+#include "compiler/frontend/scope/auxiliaries.h"
+#include "compiler/frontend/scope/standard.h"
+#include "compiler/frontend/tree/edit.h"
+
+namespace korc::dot {
+namespace {
+
+using enum Base;
+
+constexpr std::string_view this_file = "DP_GEN_2";
+
+// ---- Which routine accumulates which term -------------------------------------------------------
+
+// The accumulators, by the type of the sum: a real sum, a complex one (a1 real, a2 imaginary
+// part), an interval one (a1 lower, a2 upper bound) or a complex interval one (a1 and a2 the real
+// and imaginary lower bounds, a3 and a4 the upper ones).
+enum class Sum { Real, Complex, Interval, Cinterval };
+
+// An operand, by the routines that take it: INTEGER and REAL, DOTPRECISION, COMPLEX, INTERVAL,
+// CINTERVAL.
+enum class Operand { R, D, C, I, Z };
+
+struct Call {
+  std::string_view add, subtract;   // empty for no call
+  std::array<int, 4> accumulators;  // 0 for none
+  bool swapped = false;             // the second operand goes first
+};
+
+struct SimpleRule {
+  Sum sum;
+  Operand term;
+  Call first, second;
+};
+
+struct ProductRule {
+  Sum sum;
+  Operand left, right;
+  Call first, second;
+};
+
+constexpr Call radd(int a) { return {"d_radd", "d_rsub", {a, 0, 0, 0}}; }
+constexpr Call dadd(int a) { return {"d_dadd", "d_dsub", {a, 0, 0, 0}}; }
+constexpr Call cadd(int re, int im) { return {"c_cadd", "c_csub", {re, im, 0, 0}}; }
+
+constexpr std::array<SimpleRule, 12> simple_rules = {{
+    {Sum::Real, Operand::R, radd(1), {}},
+    {Sum::Real, Operand::D, dadd(1), {}},
+    {Sum::Complex, Operand::R, radd(1), {}},
+    {Sum::Complex, Operand::D, dadd(1), {}},
+    {Sum::Complex, Operand::C, cadd(1, 2), {}},
+    {Sum::Interval, Operand::R, radd(1), radd(2)},
+    {Sum::Interval, Operand::D, dadd(1), dadd(2)},
+    {Sum::Interval, Operand::I, {"i_iadd", "i_isub", {1, 2, 0, 0}}, {}},
+    {Sum::Cinterval, Operand::R, radd(1), radd(3)},
+    {Sum::Cinterval, Operand::D, dadd(1), dadd(3)},
+    {Sum::Cinterval, Operand::C, cadd(1, 2), cadd(3, 4)},
+    {Sum::Cinterval, Operand::I, {"i_iadd", "i_isub", {1, 3, 0, 0}}, {}},
+}};
+constexpr SimpleRule cinterval_sum_rule = {
+    Sum::Cinterval, Operand::Z, {"z_zadd", "z_zsub", {1, 2, 3, 4}}, {}};
+
+constexpr Call padd(int a, bool swapped = false) {
+  return {"d_padd", "d_psub", {a, 0, 0, 0}, swapped};
+}
+constexpr Call rcad(int re, int im, bool swapped = false) {
+  return {"c_rcad", "c_rcsb", {re, im, 0, 0}, swapped};
+}
+constexpr Call cpadd(int re, int im) { return {"c_padd", "c_psub", {re, im, 0, 0}}; }
+constexpr Call riad(int inf, int sup, bool swapped = false) {
+  return {"i_riad", "i_risb", {inf, sup, 0, 0}, swapped};
+}
+constexpr Call ipadd(int inf, int sup) { return {"i_padd", "i_psub", {inf, sup, 0, 0}}; }
+constexpr Call z(std::string_view add, std::string_view subtract, bool swapped = false) {
+  return {add, subtract, {1, 2, 3, 4}, swapped};
+}
+
+constexpr std::array<ProductRule, 25> product_rules = {{
+    {Sum::Real, Operand::R, Operand::R, padd(1), {}},
+    {Sum::Complex, Operand::R, Operand::R, padd(1), {}},
+    {Sum::Complex, Operand::R, Operand::C, rcad(1, 2), {}},
+    {Sum::Complex, Operand::C, Operand::R, rcad(1, 2, true), {}},
+    {Sum::Complex, Operand::C, Operand::C, cpadd(1, 2), {}},
+    {Sum::Interval, Operand::R, Operand::R, padd(1), padd(2)},
+    {Sum::Interval, Operand::R, Operand::I, riad(1, 2), {}},
+    {Sum::Interval, Operand::I, Operand::R, riad(1, 2, true), {}},
+    {Sum::Interval, Operand::I, Operand::I, ipadd(1, 2), {}},
+    {Sum::Cinterval, Operand::R, Operand::R, padd(1), padd(3)},
+    {Sum::Cinterval, Operand::R, Operand::C, rcad(1, 2), rcad(3, 4)},
+    {Sum::Cinterval, Operand::R, Operand::I, riad(1, 3), {}},
+    {Sum::Cinterval, Operand::R, Operand::Z, z("z_rzad", "z_rzsb"), {}},
+    {Sum::Cinterval, Operand::C, Operand::R, rcad(1, 2, true), rcad(3, 4, true)},
+    {Sum::Cinterval, Operand::C, Operand::C, cpadd(1, 2), cpadd(3, 4)},
+    {Sum::Cinterval, Operand::C, Operand::I, z("z_ciad", "z_cisb"), {}},
+    {Sum::Cinterval, Operand::C, Operand::Z, z("z_czad", "z_czsb"), {}},
+    {Sum::Cinterval, Operand::I, Operand::R, riad(1, 3, true), {}},
+    {Sum::Cinterval, Operand::I, Operand::C, z("z_ciad", "z_cisb", true), {}},
+    {Sum::Cinterval, Operand::I, Operand::I, ipadd(1, 3), {}},
+    {Sum::Cinterval, Operand::I, Operand::Z, z("z_izad", "z_izsb"), {}},
+    {Sum::Cinterval, Operand::Z, Operand::R, z("z_rzad", "z_rzsb", true), {}},
+    {Sum::Cinterval, Operand::Z, Operand::C, z("z_czad", "z_czsb", true), {}},
+    {Sum::Cinterval, Operand::Z, Operand::I, z("z_izad", "z_izsb", true), {}},
+    {Sum::Cinterval, Operand::Z, Operand::Z, z("z_padd", "z_psub"), {}},
+}};
+
+bool sum_of(Base base, Sum& sum) {
+  switch (base) {
+    case Int:
+    case Real:
+    case RDot: sum = Sum::Real; return true;
+    case Compl: sum = Sum::Complex; return true;
+    case Inter: sum = Sum::Interval; return true;
+    case Cinter: sum = Sum::Cinterval; return true;
+    default: return false;
+  }
+}
+
+bool operand_of(Base base, Operand& operand) {
+  switch (base) {
+    case Int:
+    case Real: operand = Operand::R; return true;
+    case RDot: operand = Operand::D; return true;
+    case Compl: operand = Operand::C; return true;
+    case Inter: operand = Operand::I; return true;
+    case Cinter: operand = Operand::Z; return true;
+    default: return false;
+  }
+}
+
+binnode* accumulation(const Call& call, binnode* x, binnode* y) {
+  if (call.add.empty()) return nullptr;
+  binnode* statement = d_mkcall(frame.adding ? call.add : call.subtract, {});
+  std::vector<binnode*> arguments;
+  for (const int index : call.accumulators)
+    if (index) arguments.push_back(d_accuaddr(index));
+  binnode* first = call.swapped ? y : x;
+  binnode* second = call.swapped ? x : y;
+  arguments.push_back(first);
+  if (second) arguments.push_back(second);
+  binappend(statement, binlist(Sym::Comma, arguments));
+  return statement;
+}
+
+// ---- Forming operands ---------------------------------------------------------------------------
+
+// What is wanted of an operand.
+struct Request {
+  Structure structure = Structure::Scalar;
+  Base type = AnyArith;  // the whole element, or for a part or a bound the type it is taken of
+  Sym component = Sym::Unknown;  // Re or Im
+  Sym bound = Sym::Unknown;      // Inf or Sup
+  Name row = Name::None;
+  Name column = Name::None;
+  bool identity = false;  // the operand turned out to be an element of an identity matrix
+};
+
+binnode* unknown_operand() { return d_mkreal("???"); }
+
+// The element of a described variable at the request's indices, and its part.
+binnode* d_gvarelem(const VarInfo& info, const Request& request) {
+  if (!info.variable) {
+    d_check("'d_gvarelem()': pointer to variable is NIL !", nullptr, this_file);
+    return unknown_operand();
+  }
+  if (info.numdim >= 1 && info.rowptr) binupsym(info.rowptr, request.row);
+  if (info.numdim == 2 && info.colptr) binupsym(info.colptr, request.column);
+  binnode* element = bincopy(info.variable);
+  const auto select = [](binnode* value, Sym field) { return binselect(value, nameof(field)); };
+  switch (request.type) {
+    case Int: return d_mkcall("r_flot", {element});
+    case Compl:
+      return request.component == Sym::Unknown ? element : select(element, request.component);
+    case Inter: return request.bound == Sym::Unknown ? element : select(element, request.bound);
+    case Cinter:
+      if (request.component != Sym::Unknown) element = select(element, request.component);
+      if (request.bound != Sym::Unknown) element = select(element, request.bound);
+      return element;
+    default: return element;
+  }
+}
+
+binnode* integer_as_real(std::int32_t value) { return d_mkreal(std::to_string(value) + ".0"); }
+
+binnode* constant_operand(const worknode* node) {
+  if (node->namekind == NameKind::Value) return integer_as_real(node->value);
+  return d_mkreal(node->text);
+}
+
+bool is_conditional(const binnode* node) {
+  return binkind(node) == Sym::If && binkind(binright(node)) == Sym::Else;
+}
+
+// ID: 1 on the diagonal and 0 elsewhere.
+binnode* d_gidcall(const Request& request) {
+  if (request.row == Name::None || request.column == Name::None) {
+    d_check(request.row == Name::None ? "'d_gidcall()': no row defined in info block !"
+                                      : "'d_gidcall()': no column defined in info block !",
+            nullptr, this_file);
+    return unknown_operand();
+  }
+  if (request.component == Sym::Im && (request.type == Compl || request.type == Cinter))
+    return d_mkreal("0.0");
+  return binjoin(Sym::If, d_mkequal(d_sym(request.row), d_sym(request.column)),
+                 binjoin(Sym::Else, d_mkreal("1.0"), d_mkreal("0.0")));
+}
+
+std::vector<const worknode*> arguments_of(const worknode* function) {
+  std::vector<const worknode*> arguments;
+  const worknode* list = function->right;
+  for (; is_op(list, Code::Comma); list = list->right)
+    if (list->left) arguments.push_back(list->left);
+  if (list) arguments.push_back(list);
+  return arguments;
+}
+
+binnode* d_gfuncarg(const worknode* node, Request request, bool& adding);
+
+// The argument of a conversion function, as the type it converts to.
+constexpr std::array<std::pair<Code, Base>, 8> conversion_types = {{{Code::Rvector, Real},
+                                                                    {Code::Rmatrix, Real},
+                                                                    {Code::Ivector, Inter},
+                                                                    {Code::Imatrix, Inter},
+                                                                    {Code::Cvector, Compl},
+                                                                    {Code::Cmatrix, Compl},
+                                                                    {Code::Civector, Cinter},
+                                                                    {Code::Cimatrix, Cinter}}};
+
+binnode* function_component(const worknode* node, Request request, bool& adding) {
+  const std::vector<const worknode*> arguments = arguments_of(node);
+  if (arguments.empty()) return unknown_operand();
+  const worknode* first = arguments.front();
+  const worknode* second = arguments.size() > 1 ? arguments[1] : nullptr;
+  switch (node->code) {
+    case Code::Intval: {
+      const worknode* chosen = second && request.bound == Sym::Sup ? second : first;
+      request.type = chosen->basetype;
+      request.bound = Sym::Unknown;
+      return d_gfuncarg(chosen, request, adding);
+    }
+    case Code::Inf:
+    case Code::Sup:
+      request.bound = node->code == Code::Inf ? Sym::Inf : Sym::Sup;
+      request.type = request.type == Compl ? Cinter : Inter;
+      return d_gfuncarg(first, request, adding);
+    case Code::Re:
+    case Code::Im:
+      request.component = node->code == Code::Re ? Sym::Re : Sym::Im;
+      request.type = request.type == Inter ? Cinter : Compl;
+      return d_gfuncarg(first, request, adding);
+    case Code::Conj:
+      if (request.component == Sym::Im) adding = !adding;
+      return d_gfuncarg(first, request, adding);
+    case Code::Compl: {
+      const bool imaginary = request.component == Sym::Im;
+      if (!second && imaginary) return d_mkreal("0.0");
+      const worknode* chosen = second && imaginary ? second : first;
+      request.type = chosen->basetype;
+      request.component = Sym::Unknown;
+      return d_gfuncarg(chosen, request, adding);
+    }
+    case Code::Herm:
+      if (request.component == Sym::Im) adding = !adding;
+      [[fallthrough]];
+    case Code::Transp:
+      std::swap(request.row, request.column);
+      return d_gfuncarg(first, request, adding);
+    case Code::Id: return d_gidcall(request);
+    default:
+      for (const auto& [function, type] : conversion_types) {
+        if (function != node->code) continue;
+        request.type = type;
+        return d_gfuncarg(first, request, adding);
+      }
+      d_check("'d_gfuncarg()' -> Illegal function name !", node, this_file);
+      return unknown_operand();
+  }
+}
+
+// One component of a function value: the request carries the part and the indices wanted.
+binnode* d_gfuncarg(const worknode* node, Request request, bool& adding) {
+  switch (node->kind) {
+    case Kind::Var:
+      if (node->basetype == Int) request.type = Int;
+      return d_gvarelem(node->info, request);
+    case Kind::Const: return constant_operand(node);
+    case Kind::Func: return function_component(node, request, adding);
+    default:
+      d_check("'d_gfuncarg()' -> Illegal node kind !", node, this_file);
+      return unknown_operand();
+  }
+}
+
+bool is_zero_literal(const binnode* node) {
+  if (binkind(node) == Sym::UnaryMinus) node = binright(node);
+  return binkind(node) == Sym::cRcon && bincharp(node) == "0.0";
+}
+
+struct Component {
+  Sym component, bound;
+};
+
+// The value of a function at the request's element.
+binnode* d_gfuncelem(const worknode* node, Request& request) {
+  request.type = node->basetype;
+  request.identity = false;
+  std::vector<Component> components;
+  std::string_view prefix;
+  Sym auxiliary_type = Sym::Unknown;
+  switch (node->basetype) {
+    case Int:
+    case Real: components = {{Sym::Unknown, Sym::Unknown}}; break;
+    case Compl:
+      components = {{Sym::Re, Sym::Unknown}, {Sym::Im, Sym::Unknown}};
+      prefix = "Ch";
+      auxiliary_type = Sym::Complex;
+      break;
+    case Inter:
+      components = {{Sym::Unknown, Sym::Inf}, {Sym::Unknown, Sym::Sup}};
+      prefix = "Ih";
+      auxiliary_type = Sym::Interval;
+      break;
+    case Cinter:
+      components = {
+          {Sym::Re, Sym::Inf}, {Sym::Im, Sym::Inf}, {Sym::Re, Sym::Sup}, {Sym::Im, Sym::Sup}};
+      prefix = "Zh";
+      auxiliary_type = Sym::Cinterval;
+      break;
+    default:
+      d_check("'d_gfunelem()' -> Illegal basetype !", node, this_file);
+      return unknown_operand();
+  }
+
+  std::vector<binnode*> values;
+  for (const Component& part : components) {
+    Request wanted = request;
+    wanted.component = part.component;
+    wanted.bound = part.bound;
+    bool adding = true;
+    binnode* value = d_gfuncarg(node, wanted, adding);
+    if (!adding) value = binjoin(Sym::UnaryMinus, nullptr, value);
+    values.push_back(value);
+  }
+
+  // An element of ID, alone or with zero parts, is accumulated only on the diagonal.
+  bool any_conditional = false, all_identity = true;
+  for (binnode* value : values) {
+    binnode* inner = binkind(value) == Sym::UnaryMinus ? binright(value) : value;
+    any_conditional = any_conditional || is_conditional(inner);
+    all_identity = all_identity && (is_conditional(inner) || is_zero_literal(value));
+  }
+  if (any_conditional && all_identity) {
+    request.identity = true;
+    for (binnode*& value : values) {
+      if (is_conditional(value)) value = d_mkreal("1.0");
+      if (binkind(value) == Sym::UnaryMinus && is_conditional(binright(value)))
+        value = binjoin(Sym::UnaryMinus, nullptr, d_mkreal("1.0"));
+    }
+  }
+  if (values.size() == 1) return values.front();
+
+  const Name auxiliary = binlocalvar(prefix, stdtype(auxiliary_type));
+  std::vector<binnode*> assignments;
+  for (size_t index = 0; index < values.size(); ++index) {
+    binnode* designator = d_sym(auxiliary);
+    if (components[index].component != Sym::Unknown)
+      designator = binselect(designator, nameof(components[index].component));
+    if (components[index].bound != Sym::Unknown)
+      designator = binselect(designator, nameof(components[index].bound));
+    assignments.push_back(d_mkassign(designator, values[index]));
+  }
+  assignments.push_back(d_sym(auxiliary));
+  return binjoin(Sym::LeftParen, nullptr, binlist(Sym::Comma, assignments));
+}
+
+// The operand of a constant, a variable or a function at the request's element.
+binnode* d_goperand(const worknode* node, Request& request) {
+  if (!node) {
+    d_check("Check in 'd_goperand()': 'work' is NULL !", nullptr, this_file);
+    return unknown_operand();
+  }
+  const Base requested = request.type;
+  binnode* operand = nullptr;
+  switch (node->kind) {
+    case Kind::Const:
+      request.identity = false;
+      operand = constant_operand(node);
+      break;
+    case Kind::Var:
+      request.identity = false;
+      if (node->basetype == Int) request.type = Int;
+      operand = d_gvarelem(node->info, request);
+      break;
+    case Kind::Func: operand = d_gfuncelem(node, request); break;
+    default: d_check("Illegal node kind", node, this_file); operand = unknown_operand();
+  }
+  request.type = requested;
+  return operand;
+}
+
+Request element_request(const worknode* node, Name row, Name column) {
+  Request request;
+  request.structure = node->structure;
+  request.row = row;
+  request.column = column;
+  return request;
+}
+
+// ---- Accumulating -------------------------------------------------------------------------------
+
+struct Accumulation {
+  bool left_identity = false, right_identity = false;
+  Name row = Name::None, column = Name::None;
+};
+
+binnode* on_diagonal(binnode* statements, const Accumulation& accumulation) {
+  if (!statements || (!accumulation.left_identity && !accumulation.right_identity))
+    return statements;
+  return d_mkif(d_mkequal(d_sym(accumulation.row), d_sym(accumulation.column)), statements);
+}
+
+binnode* simple_accumulation(const worknode* node, Base type, binnode* x,
+                             const Accumulation& request) {
+  Sum sum;
+  Operand term;
+  if (!sum_of(frame.sum_base, sum)) {
+    d_check("Illegal basetype result of dotexpression", node, this_file);
+    return nullptr;
+  }
+  if (!operand_of(type, term)) {
+    d_check("Illegal basetype in simple expression", node, this_file);
+    return nullptr;
+  }
+  const SimpleRule* rule = nullptr;
+  for (const SimpleRule& row : simple_rules)
+    if (row.sum == sum && row.term == term) rule = &row;
+  if (sum == Sum::Cinterval && term == Operand::Z) rule = &cinterval_sum_rule;
+  if (!rule) {
+    d_check("Illegal basetype in simple expression", node, this_file);
+    return nullptr;
+  }
+  binnode* second_x = rule->second.add.empty() ? nullptr : bincopy(x);
+  return on_diagonal(d_stmlist({accumulation(rule->first, x, nullptr),
+                                accumulation(rule->second, second_x, nullptr)}),
+                     request);
+}
+
+binnode* product_accumulation(const worknode* node, binnode* x, binnode* y,
+                              const Accumulation& request) {
+  Sum sum;
+  Operand left, right;
+  if (is_dot_type(node->left->basetype) || is_dot_type(node->right->basetype)) {
+    d_check("Illegal multiplication with dotprecision type", node, this_file);
+    return nullptr;
+  }
+  if (!sum_of(frame.sum_base, sum)) {
+    d_check("Illegal basetype result of dotexpression !", node, this_file);
+    return nullptr;
+  }
+  if (!operand_of(node->left->basetype, left) || !operand_of(node->right->basetype, right)) {
+    d_check("Illegal basetype !", node, this_file);
+    return nullptr;
+  }
+  for (const ProductRule& rule : product_rules) {
+    if (rule.sum != sum || rule.left != left || rule.right != right) continue;
+    binnode* second = nullptr;
+    if (!rule.second.add.empty()) second = accumulation(rule.second, bincopy(x), bincopy(y));
+    return on_diagonal(d_stmlist({accumulation(rule.first, x, y), second}), request);
+  }
+  d_check("Illegal basetype !", node, this_file);
+  return nullptr;
+}
+
+Name inner_counter() { return binlocalvar("Nl", stdtype(Sym::Integer)); }
+
+binnode* inner_loop(Name counter, binnode* width, binnode* body) {
+  if (!width) {
+    d_check("the inner width of a product is missing", nullptr, this_file);
+    return body;
+  }
+  return d_mkfor(d_sym(counter), binnewvalue(0), width, body);
+}
+
+binnode* d_gaddmul(const worknode* product) {
+  const worknode* first = product->left;
+  const worknode* second = product->right;
+  if (!first || !second) {
+    d_check(!first ? "'work->left' is NULL" : "'work->right' is NULL", product, this_file);
+    return nullptr;
+  }
+  const Name row = frame.row, column = frame.column;
+  Accumulation accumulation{false, false, row, column};
+  const Structure s1 = first->structure, s2 = second->structure;
+  binnode *x = nullptr, *y = nullptr;
+  Request left, right;
+  Name counter = Name::None;
+  bool loop = false;
+
+  if (s1 == Structure::Scalar) {
+    left = element_request(first, row, column);
+    x = d_goperand(first, left);
+    right = element_request(second, row, column);
+    y = d_goperand(second, right);
+    accumulation.right_identity = right.identity;
+  } else if (s1 == Structure::Vector && s2 == Structure::Scalar) {
+    left = element_request(first, row, Name::None);
+    x = d_goperand(first, left);
+    right = element_request(second, row, column);
+    y = d_goperand(second, right);
+  } else if (s1 == Structure::Vector && s2 == Structure::Vector) {
+    counter = inner_counter();
+    left = element_request(first, counter, Name::None);
+    x = d_goperand(first, left);
+    right = element_request(second, counter, Name::None);
+    y = d_goperand(second, right);
+    loop = true;
+  } else if (s1 == Structure::Matrix && s2 == Structure::Scalar) {
+    left = element_request(first, row, column);
+    x = d_goperand(first, left);
+    accumulation.left_identity = left.identity;
+    right = element_request(second, row, column);
+    y = d_goperand(second, right);
+  } else if (s1 == Structure::Matrix && s2 == Structure::Vector) {
+    counter = inner_counter();
+    left = element_request(first, row, counter);
+    x = d_goperand(first, left);
+    right = element_request(second, left.identity ? row : counter, Name::None);
+    y = d_goperand(second, right);
+    loop = !left.identity;
+  } else if (s1 == Structure::Matrix && s2 == Structure::Matrix) {
+    counter = inner_counter();
+    left = element_request(first, row, counter);
+    x = d_goperand(first, left);
+    if (left.identity) {
+      right = element_request(second, row, column);
+      y = d_goperand(second, right);
+      accumulation.left_identity = right.identity;
+    } else {
+      right = element_request(second, counter, column);
+      y = d_goperand(second, right);
+      if (right.identity) {
+        left = element_request(first, row, column);
+        x = d_goperand(first, left);
+      } else {
+        loop = true;
+      }
+    }
+  } else {
+    d_check(s1 == Structure::Vector ? "Right operand has illegal structure with left = 'd_vector'"
+                                    : "Right operand has illegal structure with left = 'd_matrix'",
+            product, this_file);
+    return nullptr;
+  }
+
+  binnode* statements = nullptr;
+  if (left.identity) {
+    statements = simple_accumulation(second, second->basetype, y, accumulation);
+  } else if (right.identity) {
+    statements = simple_accumulation(first, first->basetype, x, accumulation);
+  } else {
+    statements = product_accumulation(product, x, y, accumulation);
+  }
+  if (loop) {
+    // The inner index runs over the summation range of the first factor as written.
+    binnode* width = d_width(first, s1 == Structure::Vector ? 1 : 2);
+    statements = inner_loop(counter, width, statements);
+  }
+  if (!statements) d_check("'result' is NIL", product, this_file);
+  return statements;
+}
+
+binnode* d_gaddsum(const worknode* sum) {
+  const worknode* assign = sum->left;
+  const worknode* to = sum->right;
+  if (!assign || !assign->left || !assign->right || !to || !to->left || !to->right) {
+    d_check("Check in 'd_gaddsum()': 'work' is NULL !", sum, this_file);
+    return nullptr;
+  }
+  binnode* body = d_termchain(to->right);
+  binnode* loop = d_mkfor(bincopy(assign->left->info.variable), bincopy(assign->right->parse),
+                          bincopy(to->left->parse), body, to->code == Code::Downto);
+  if (!loop) d_check("'result' is NIL", sum, this_file);
+  return loop;
+}
+
+binnode* dp2entry(const worknode* term) {
+  if (!term) {
+    d_check("'work' is NULL", nullptr, this_file);
+    return nullptr;
+  }
+  const bool adding = frame.adding;
+  const AtPosition there(workpos(term));
+  if (is_op(term, Code::UnaryMinus)) {
+    frame.adding = !frame.adding;
+    term = term->right;
+  }
+  binnode* statements = nullptr;
+  switch (term->kind) {
+    case Kind::Const:
+    case Kind::Var:
+    case Kind::Func: {
+      Request request = element_request(term, frame.row, frame.column);
+      binnode* x = d_goperand(term, request);
+      statements = simple_accumulation(term, term->basetype, x,
+                                       {false, request.identity, frame.row, frame.column});
+      break;
+    }
+    case Kind::Op:
+      if (term->code == Code::Times) statements = d_gaddmul(term);
+      if (term->code == Code::Sum) statements = d_gaddsum(term);
+      break;
+    default: d_check("Illegal node kind", term, this_file);
+  }
+  frame.adding = adding;
+  return statements;
+}
+
+}  // namespace
+
+binnode* d_termchain(worknode* operand) {
+  if (!operand) {
+    d_check("'work' is NULL !", nullptr, this_file);
+    return nullptr;
+  }
+  if (is_op(operand, Code::Plus) && (!operand->left || !operand->right)) {
+    d_check(!operand->right ? "'work->right' is NULL" : "'work->left' is NULL", operand, this_file);
+    return nullptr;
+  }
+  const AtPosition there(workpos(operand));
+  binnode* statements = nullptr;
+  worknode* node = operand;
+  for (; is_op(node, Code::Plus); node = node->left) d_appendstm(statements, dp2entry(node->right));
+  d_appendstm(statements, dp2entry(node));
+  if (!statements) d_check("'stm_list' is NIL", operand, this_file);
+  return statements;
+}
+
+}  // namespace korc::dot
