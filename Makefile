@@ -4,6 +4,7 @@
 #   make test                 build and run every test (PRESET=sanitize or clang for those builds)
 #   make run [P=prog.p]       build, then compile and run an example, or the program P
 #   make format               lay the C++ sources out as CI expects them
+#   make bench                KORVEX against its peers on the same work, in build-bench/
 
 PRESET ?= default
 JOBS ?= $(shell nproc)
@@ -11,6 +12,8 @@ WERROR := $(if $(CI),ON,OFF)
 
 BUILD_PACKAGES := g++ cmake ninja-build $(if $(filter clang,$(PRESET)),clang)
 TEST_PACKAGES := libgtest-dev libgmock-dev libgmp-dev libmpfr-dev
+BENCH_PACKAGES := libbenchmark-dev libgmp-dev libmpfr-dev libmpfi-dev libflint-arb-dev fp-compiler
+BENCH_DIR := build-bench
 SOURCES = $(shell git ls-files '*.cpp' '*.h' ':!:*/o_msg1.h')
 
 # $(call build,<further packages>,<CMake options>)
@@ -20,7 +23,7 @@ define build
 @cmake --build --preset $(PRESET)
 endef
 
-.PHONY: all test run format check-format clean
+.PHONY: all test run bench format check-format clean
 
 all:
 	$(call build)
@@ -31,6 +34,14 @@ test:
 
 run: all
 	@cmake/run-program build $(or $(P),examples/brackets.p)
+
+# Optimised like the default build, in a tree of its own, so that no other build needs the peers.
+bench:
+	@cmake/need-packages $(BUILD_PACKAGES) $(BENCH_PACKAGES)
+	@cmake -S . -B $(BENCH_DIR) -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release \
+	  -DKORVEX_BENCH=ON >/dev/null
+	@cmake --build $(BENCH_DIR)
+	@bench/run $(BENCH_DIR)
 
 format:
 	@cmake/need-packages clang-format
