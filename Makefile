@@ -33,7 +33,7 @@ test:
 	ctest --preset $(PRESET) -j $(JOBS)
 
 run: all
-	@cmake/run-program build $(or $(P),examples/brackets.p)
+	@cmake/run-program build $(or $(P),examples/hilbert.p)
 
 # Optimised like the default build, in a tree of its own, so that no other build needs the peers.
 bench:
