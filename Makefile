@@ -3,6 +3,7 @@
 #   make                      an optimised tree in build/
 #   make test                 build and run every test (PRESET=sanitize or clang for those builds)
 #   make run [P=prog.p]       build, then compile and run an example, or the program P
+#   make install PREFIX=dir   build, then install into dir; the tree may be moved afterwards
 #   make format               lay the C++ sources out as CI expects them
 #   make bench                KORVEX against its peers on the same work, in build-bench/
 
@@ -14,6 +15,7 @@ BUILD_PACKAGES := g++ cmake ninja-build $(if $(filter clang,$(PRESET)),clang)
 TEST_PACKAGES := libgtest-dev libgmock-dev libgmp-dev libmpfr-dev
 BENCH_PACKAGES := libbenchmark-dev libgmp-dev libmpfr-dev libmpfi-dev libflint-arb-dev fp-compiler
 BENCH_DIR := build-bench
+BUILD_DIR := build$(if $(filter-out default,$(PRESET)),-$(PRESET))
 SOURCES = $(shell git ls-files '*.cpp' '*.h' ':!:*/o_msg1.h')
 
 # $(call build,<further packages>,<CMake options>)
@@ -23,7 +25,7 @@ define build
 @cmake --build --preset $(PRESET)
 endef
 
-.PHONY: all test run bench format check-format clean
+.PHONY: all test run install bench format check-format clean
 
 all:
 	$(call build)
@@ -34,6 +36,10 @@ test:
 
 run: all
 	@cmake/run-program build $(or $(P),examples/hilbert.p)
+
+install: all
+	@test -n "$(PREFIX)" || { echo "usage: make install PREFIX=<directory>" >&2; exit 2; }
+	@cmake --install $(BUILD_DIR) --prefix "$(PREFIX)" >/dev/null
 
 # Optimised like the default build, in a tree of its own, so that no other build needs the peers.
 bench:
