@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/real_text.h"
+
 namespace {
 
 constexpr int terms = 100000, repeats = 10;
@@ -34,20 +36,6 @@ double operand(int& seed) {
   return fraction * power;
 }
 
-// A REAL as the dialect writes it with x : 25 : 0: 18 digits, rounded to nearest, and an exponent
-// of three digits after its sign.
-void write_real(double x) {
-  char digits[40];
-  std::snprintf(digits, sizeof digits, "%.17E", x);
-  char* exponent_mark = std::strchr(digits, 'E');
-  const int exponent = std::atoi(exponent_mark + 1);
-  *exponent_mark = '\0';
-  char text[64];
-  std::snprintf(text, sizeof text, "%sE%c%03d", digits, exponent < 0 ? '-' : '+',
-                std::abs(exponent));
-  std::printf("%25s\n", text);
-}
-
 }  // namespace
 
 int main() {
@@ -68,6 +56,7 @@ int main() {
   for (int k = 0; k < repeats; ++k) {
     mpfr_dot(d, x_pointers.data(), y_pointers.data(), terms, MPFR_RNDN);
     write_real(mpfr_get_d(d, MPFR_RNDN));  // exact at 53 bits
+    std::putchar('\n');
   }
   mpfr_clear(d);
   for (int i = 0; i < terms; ++i) {

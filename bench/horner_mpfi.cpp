@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/real_text.h"
+
 namespace {
 
 constexpr int degree = 2000, points = 1000;
@@ -16,20 +18,6 @@ constexpr int precision = 53;
 void advance(int& seed) {
   seed = multiplier * (seed % quotient) - remainder * (seed / quotient);
   if (seed < 0) seed += modulus;
-}
-
-// A REAL as the dialect writes it with x : 25 : 0: 18 digits, rounded to nearest, and an exponent
-// of three digits after its sign.
-void write_real(double x) {
-  char digits[40];
-  std::snprintf(digits, sizeof digits, "%.17E", x);
-  char* exponent_mark = std::strchr(digits, 'E');
-  const int exponent = std::atoi(exponent_mark + 1);
-  *exponent_mark = '\0';
-  char text[64];
-  std::snprintf(text, sizeof text, "%sE%c%03d", digits, exponent < 0 ? '-' : '+',
-                std::abs(exponent));
-  std::printf("%25s", text);
 }
 
 }  // namespace
