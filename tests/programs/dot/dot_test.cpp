@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 
+#include "tests/support/exact.h"
 #include "tests/support/sandbox.h"
 
 namespace test {
@@ -16,37 +17,6 @@ namespace {
 using testing::HasSubstr;
 
 // ---- Exact values -------------------------------------------------------------------------------
-
-// A real number with room for any sum of products of doubles, so that nothing is ever rounded.
-class Exact {
- public:
-  Exact(double x = 0) {
-    mpfr_init2(value_, 4400);
-    mpfr_set_d(value_, x, MPFR_RNDN);
-  }
-  Exact(const Exact& other) : Exact() { mpfr_set(value_, other.value_, MPFR_RNDN); }
-  Exact& operator=(const Exact& other) {
-    mpfr_set(value_, other.value_, MPFR_RNDN);
-    return *this;
-  }
-  ~Exact() { mpfr_clear(value_); }
-
-  friend Exact operator+(const Exact& a, const Exact& b) { return apply(mpfr_add, a, b); }
-  friend Exact operator-(const Exact& a, const Exact& b) { return apply(mpfr_sub, a, b); }
-  friend Exact operator*(const Exact& a, const Exact& b) { return apply(mpfr_mul, a, b); }
-  Exact operator-() const { return Exact() - *this; }
-  friend bool operator<(const Exact& a, const Exact& b) { return mpfr_less_p(a.value_, b.value_); }
-
-  double rounded(mpfr_rnd_t direction) const { return mpfr_get_d(value_, direction); }
-
- private:
-  static Exact apply(decltype(mpfr_add) operation, const Exact& a, const Exact& b) {
-    Exact result;
-    operation(result.value_, a.value_, b.value_, MPFR_RNDN);
-    return result;
-  }
-  mpfr_t value_;
-};
 
 // The exact bounds of a complex interval; a real, an interval or a complex number is one too.
 struct Value {

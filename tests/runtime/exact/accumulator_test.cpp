@@ -15,7 +15,7 @@ using rts::Trap;
 
 // The digits are the exact value, and `begin` and `end` are their outermost words.
 void check_digits(const d_accu& sum, const Exact& exact) {
-  ASSERT_EQ(Exact(sum), exact);
+  ASSERT_EQ(value_of(sum), exact);
   a_btyp begin = 0, end = 0;
   for (a_btyp word = 5; word <= 138; ++word) {
     if (sum.digit[word - 5] != 0) end = word;

@@ -89,8 +89,8 @@ class Enclosure : public testing::Test {
       (draw(factors), ...);
       call(subtract, factors...);
       exact = exact - (box(factors) * ...);
-      const Box held{{Exact(*re_inf_.block), Exact(*re_sup_.block)},
-                     {Exact(*im_inf_.block), Exact(*im_sup_.block)}};
+      const Box held{{value_of(*re_inf_.block), value_of(*re_sup_.block)},
+                     {value_of(*im_inf_.block), value_of(*im_sup_.block)}};
       ASSERT_EQ(held, exact) << name << ", trial " << trial;
       ASSERT_EQ(box(z_zsta(re_inf_.block, im_inf_.block, re_sup_.block, im_sup_.block)),
                 exact.rounded(MPFR_RNDD, MPFR_RNDU));
