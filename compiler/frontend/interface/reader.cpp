@@ -10,6 +10,7 @@
 
 #include "compiler/frontend/base/diagnostics.h"
 #include "compiler/frontend/base/files.h"
+#include "compiler/frontend/base/nesting.h"
 #include "compiler/frontend/base/options.h"
 #include "compiler/frontend/interface/interface_file.h"
 #include "compiler/frontend/scope/blocks.h"
@@ -153,18 +154,6 @@ class Reader {
   bool visible_;
   int errors_before_;
   std::vector<ForwardType> forwards_;
-};
-
-// The nesting of the structure being read, for as long as it lives.
-class Nesting {
- public:
-  explicit Nesting(int& depth) : depth_(++depth) {}
-  ~Nesting() { --depth_; }
-  Nesting(const Nesting&) = delete;
-  Nesting& operator=(const Nesting&) = delete;
-
- private:
-  int& depth_;
 };
 
 bool Reader::nested_too_deeply() {

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "compiler/frontend/base/nesting.h"
 #include "compiler/frontend/scope/standard.h"
 #include "compiler/frontend/tree/edit.h"
 
@@ -17,20 +18,6 @@ namespace {
 // Names of names of types are followed this far before the chain counts as a cycle, which only
 // a faulty declaration can make.
 constexpr int max_name_chain = 1024;
-
-// Counts how deeply a question about the parts of types has recursed. Types nest no deeper than
-// their declarations, except through a damaged interface file, where they may contain themselves.
-class Nesting {
- public:
-  explicit Nesting(int& depth) : depth_(++depth) {}
-  ~Nesting() { --depth_; }
-  Nesting(const Nesting&) = delete;
-  Nesting& operator=(const Nesting&) = delete;
-  bool too_deep() const { return depth_ > max_name_chain; }
-
- private:
-  int& depth_;
-};
 
 bool is_sign(const binnode* node) {
   return binkind(node) == Sym::UnaryPlus || binkind(node) == Sym::UnaryMinus;
@@ -203,7 +190,7 @@ bool is_managed(binnode* type) {
 bool has_managed_parts(binnode* type) {
   static int depth = 0;
   const Nesting nesting(depth);
-  if (nesting.too_deep()) return false;
+  if (nesting.depth() > max_name_chain) return false;  // only a damaged interface nests so
   binnode* denoted = bintype(type);
   switch (binkind(denoted)) {
     case Sym::Array:
@@ -219,7 +206,7 @@ bool has_managed_parts(binnode* type) {
 bool bintypeeq(binnode* a, binnode* b) {
   static int depth = 0;
   const Nesting nesting(depth);
-  if (nesting.too_deep()) return false;
+  if (nesting.depth() > max_name_chain) return false;  // only a damaged interface nests so
   a = bintype(a);
   b = bintype(b);
   if (a == b) return true;
