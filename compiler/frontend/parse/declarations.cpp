@@ -36,22 +36,24 @@ void finish(DeclarationPart& part, Sym kind, binnode* name, binnode* definition)
 }
 
 // The code of the named operators that bind like the symbol.
-Sym priority_class() {
-  if (at(Sym::Equal)) return Sym::cRelop;
-  if (at(Sym::Times)) return Sym::cMulop;
-  if (at(Sym::Caret)) return Sym::cMonop;
-  if (!at(Sym::Plus)) syntax_error(Diag::BadPriority);
+Sym priority_class(Sym symbol) {
+  if (symbol == Sym::Equal) return Sym::cRelop;
+  if (symbol == Sym::Times) return Sym::cMulop;
+  if (symbol == Sym::Caret) return Sym::cMonop;
   return Sym::cAddop;
 }
 
 // prioritydecl = identifier "=" ( "=" | "+" | "*" | "^" ) [ ";" ]
+// Any other symbol is taken for "+", and read over unless it may end or begin a declaration.
 void prioritydecl(DeclarationPart&) {
   const Name name = lookahead.name;
   nextsym();
   require(Sym::Equal);
-  namesetcode(name, priority_class());
+  namesetcode(name, priority_class(lookahead.code));
   if (teststop()) return;
-  nextsym();
+  const bool is_class = at(Sym::Equal, Sym::Plus, Sym::Times, Sym::Caret);
+  if (!is_class) report(Diag::BadPriority);
+  if (is_class || symclass(lookahead.code) >= Class::Paren) nextsym();
   accept(Sym::Semicolon);
 }
 
