@@ -222,8 +222,9 @@ void skipcomment() {
     }
     if (reader.current == '\n' && !spans_lines) {
       spans_lines = true;
+      // A line end too far right for a column is placed at the start of the next line.
       Position place = reader.last_line_end;
-      if (place.column > max_column) place.column = 1;
+      if (place.column > max_column) place = {reader.line, 1};
       current_position = place;
       report(Diag::CommentSpansLines, place);
     }

@@ -186,6 +186,8 @@ TEST_F(Lexer, FaultsAreReportedWhereTheyAre) {
       {"x $y", {{8004, 1, 3, "36"}}},               // "$" only begins a directive in column 1
       {"a {one\ntwo\nthree} b", {{12, 1, 7, ""}}},  // once, at the first line end
       {"(* x\n*)", {{12, 1, 5, ""}}},
+      // a line end beyond column 255 is placed at the start of the next line
+      {std::string(300, ' ') + "{ x\n}", {{902, 1, 255, ""}, {12, 2, 1, ""}}},
   };
   for (const Fault& fault : faults) {
     reported.clear();
