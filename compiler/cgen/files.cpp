@@ -11,6 +11,7 @@
 #include "compiler/frontend/base/options.h"
 #include "compiler/frontend/scope/c_names.h"
 #include "compiler/frontend/scope/types.h"
+#include "compiler/frontend/sema/expressions.h"
 
 namespace korc {
 namespace {
@@ -138,8 +139,11 @@ void to_c_file() { emitto(gen.c_stream); }
 void genconst(binnode* declaration) {
   idrec* entry = binid(binleft(declaration));
   if (!entry) return;
-  // Every name a #define takes is its own, since the macro would replace any other use of it.
   const bool exported = is_exported(entry) && gen.is_module;
+  // A unit's own constant that it always writes as its literal needs no name in C. An exported one
+  // keeps it for the units that are compiled with option r off.
+  if (!exported && stands_as_literal(entry)) return;
+  // Every name a #define takes is its own, since the macro would replace any other use of it.
   if (!exported) entry->csym = unique_name("cn");
   if (exported) to_header();
   markline(declaration);

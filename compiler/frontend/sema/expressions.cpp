@@ -75,14 +75,6 @@ Typed function_result(binnode* node, idrec* function, idrec* result) {
   return {variable, function->type, ValueClass::Variable};
 }
 
-// Under option r a constant is written as its literal. The constants of an enumeration keep their
-// names, and so does a constant that names another.
-bool stands_as_literal(const idrec* constant) {
-  return option.rename.on && constant->value && !binholds(constant->value, Slot::Entry) &&
-         !binright(constant->value) && typekind(constant->type) != Sym::LeftParen &&
-         !is_fallback(constant->type);
-}
-
 Typed named_constant(binnode* node, idrec* constant) {
   if (binright(node)) report(Diag::ArgumentsAfterValue, binpos(node));
   if (stands_as_literal(constant)) {
@@ -379,6 +371,12 @@ Typed pair(binnode* node) {
 }
 
 }  // namespace
+
+bool stands_as_literal(const idrec* constant) {
+  return option.rename.on && constant->value && !binholds(constant->value, Slot::Entry) &&
+         !binright(constant->value) && typekind(constant->type) != Sym::LeftParen &&
+         !is_fallback(constant->type);
+}
 
 Typed exprtype(binnode* node, Context context) {
   if (!node) return failed(nullptr, ValueClass::Nothing);

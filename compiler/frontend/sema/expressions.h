@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "compiler/frontend/tree/entries.h"
 #include "compiler/frontend/tree/node.h"
 
 namespace korc {
@@ -24,6 +25,10 @@ struct Typed {
 // Types an expression, a call or an assignment. The node need not have a father; if it has one,
 // whatever replaces it is hung there. Statements that must run first become pending.
 Typed exprtype(binnode* node, Context context);
+
+// Whether every use of the named constant is written as its literal, as under option r. The
+// constants of an enumeration keep their names, and so does a constant that names another.
+bool stands_as_literal(const idrec* constant);
 
 // Whether a value of type b can be assigned to a variable of type a without any conversion.
 bool compatible(binnode* a, binnode* b);

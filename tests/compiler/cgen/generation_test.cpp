@@ -58,6 +58,35 @@ TEST(Generation, AFullDiskEndsKorcThroughDiskfull) {
   EXPECT_EQ(outcome.status, write_failed_status) << outcome;
 }
 
+size_t occurrences(const std::string& text, const std::string& word) {
+  size_t count = 0;
+  for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
+  return count;
+}
+
+// Under option r a constant is written where it is used as its literal, so C gets no name for it;
+// with "-r" every constant is named. A constant of an enumeration keeps its name either way. The
+// program is built both ways and must print the same.
+TEST(Generation, ConstantsWrittenAsLiteralsAreNotDefined) {
+  const std::string source =
+      "PROGRAM consts(OUTPUT);\n"
+      "TYPE colour = (red, green);\n"
+      "CONST limit = 5; below = -limit; text = 'abc'; last = green;\n"
+      "VAR c: colour;\n"
+      "BEGIN\n"
+      "  c := last;\n"
+      "  WRITELN(limit : 1, ' ', below : 1, ' ', text, ' ', ORD(c) : 1)\n"
+      "END.\n";
+  for (const bool rename : {true, false}) {
+    const Sandbox box;
+    const Words options = rename ? Words{} : Words{"-r"};
+    const std::string command = box.build("consts", source, options);
+    const std::string c_text = box.read("consts.c");
+    EXPECT_EQ(occurrences(c_text, "#define cn_"), rename ? 1 : 4) << c_text;
+    EXPECT_EQ(box.run({command}).out, "5 -5 abc 1\n");
+  }
+}
+
 // The source's name reaches the C in the trace calls; C reads it back as it is.
 TEST(Generation, NamesThatCMustEscapeCompileSilently) {
   const Sandbox box;
