@@ -114,6 +114,15 @@ void add(const char* routine, d_otpr* inf, d_otpr* sup, a_real x, a_intv y) {
   add_general_bounds(inf, sup, sign, product_bounds(x, r_sign(x) < 0, y));
 }
 
+// The sides choose products without some of the bounds, and a NaN among those would be lost. Both
+// bounds of the term are then a product with that NaN, so that both accumulators record it.
+Bounds<Product> with_any_nan(a_intv x, a_intv y, Bounds<Product> term) {
+  for (const Product product :
+       {Product{x.INF, y.INF}, {x.SUP, y.SUP}, {y.INF, x.INF}, {y.SUP, x.SUP}})
+    if (Bits::of(product.x).is_nan()) return {product, product};
+  return term;
+}
+
 template <Sign sign>
 void add(const char* routine, d_otpr* inf, d_otpr* sup, a_intv x, a_intv y) {
   if (is_routine(x.INF, x.SUP, y.INF, y.SUP))
@@ -121,7 +130,7 @@ void add(const char* routine, d_otpr* inf, d_otpr* sup, a_intv x, a_intv y) {
   const Frame frame(routine);
   const Side x_side = checked_side(x);
   const Side y_side = checked_side(y);
-  add_general_bounds(inf, sup, sign, product_bounds(x, x_side, y, y_side));
+  add_general_bounds(inf, sup, sign, with_any_nan(x, y, product_bounds(x, x_side, y, y_side)));
 }
 
 }  // namespace

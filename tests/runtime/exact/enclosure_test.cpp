@@ -158,5 +158,31 @@ TEST_F(Enclosure, AnInfiniteBoundTrapsAndOutweighsEveryFiniteProduct) {
   EXPECT_EQ(box(i_ista(inf.block, sup.block)), box(a_intv{-infinity, infinity}));
 }
 
+// r_sign takes a NaN for a zero, and the products that the signs choose then leave the NaN out of
+// one bound or of both.
+TEST_F(Enclosure, ANanBoundMakesBothBoundsNans) {
+  constexpr a_intv across{-3, 4}, above{2, 5};
+  const struct {
+    a_intv x, y;
+  } cases[] = {
+      {{quiet_nan, 2}, across},
+      {{-1, quiet_nan}, above},
+      {above, {-3, quiet_nan}},
+      {across, {quiet_nan, 1}},
+  };
+  using rts::Message, rts::Trap;
+  const Traps expected = {{Trap::Generic, Message::OutOfRange},
+                          {Trap::Invalid | Trap::Maskable, Message::QuietNan},
+                          {Trap::Invalid | Trap::Maskable, Message::QuietNan}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    Sum inf, sup;
+    EXPECT_EQ(traps_of([&] { i_padd(&inf.block, &sup.block, c.x, c.y); }), expected);
+    const a_intv sum = i_ista(inf.block, sup.block);
+    EXPECT_SAME(sum.INF, quiet_nan);
+    EXPECT_SAME(sum.SUP, quiet_nan);
+  }
+}
+
 }  // namespace
 }  // namespace test
