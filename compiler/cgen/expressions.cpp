@@ -181,6 +181,9 @@ void genccall(binnode* call) {
   genarguments(c_arguments(binright(call), takes_c_texts(routine)));
 }
 
+// The run time's conversion of real literals, which has a form that remembers its results.
+constexpr std::string_view library_conversion = "r_cnst";
+
 void genliteral(const binnode* node) {
   markline(node);
   switch (binkind(node)) {
@@ -201,13 +204,23 @@ void genliteral(const binnode* node) {
       emit("(a_char *) ");
       emitstring(bincharp(node));
       return;
-    case Sym::cRcon:
+    case Sym::cRcon: {
       // The run time converts the decimal text exactly; C's own conversion is not relied on.
-      emit(standard.real_conversion ? cname(standard.real_conversion) : std::string("r_cnst"));
-      emit("(");
+      const std::string conversion = standard.real_conversion ? cname(standard.real_conversion)
+                                                              : std::string(library_conversion);
+      if (conversion != library_conversion) {
+        emit(conversion + "(");
+        emitstring(bincharp(node));
+        emit(")");
+        return;
+      }
+      // The library's conversion: each occurrence keeps its value in a memo of its own, and
+      // converts again only where that shows, under "-tr" or "-cc" or to raise a flag or a trap.
+      emit("({ static r_memo memo; r_once(&memo, ");
       emitstring(bincharp(node));
-      emit(")");
+      emit("); })");
       return;
+    }
     default: return;
   }
 }
