@@ -92,20 +92,11 @@ VAR S: RMATRIX[LBOUND(A, 1) .. UBOUND(A, 1), LBOUND(A, 1) .. UBOUND(A, 1)];
     verified: BOOLEAN;
 
   { C := ##(I - R A) (one part) or ##(I - R A - R2 A) (two parts), each element one exact dot }
-  { product rounded outward. C and R are indexed by the rows of A in both dimensions; column j }
-  { of C belongs to column jA of A. }
+  { product rounded outward. }
   PROCEDURE ITERATIONMATRIX (twoparts: BOOLEAN);
-  VAR i, j, jA: INTEGER; delta: REAL;
   BEGIN
-    FOR i := LBOUND(A, 1) TO UBOUND(A, 1) DO
-      FOR j := LBOUND(A, 1) TO UBOUND(A, 1) DO BEGIN
-        jA := j - LBOUND(A, 1) + LBOUND(A, 2);
-        IF i = j THEN delta := 1.0 ELSE delta := 0.0;
-        IF twoparts THEN
-          C[i, j] := ##(delta - RVECTOR(R2[i, *]) * RVECTOR(A[*, jA])
-                              - RVECTOR(R[i, *]) * RVECTOR(A[*, jA]))
-        ELSE C[i, j] := ##(delta - RVECTOR(R[i, *]) * RVECTOR(A[*, jA]))
-      END
+    IF twoparts THEN C := ##(ID(C) - R2 * A - R * A)
+    ELSE C := ##(ID(C) - R * A)
   END;
 
   { The search for a fixed point: Y := Z + C Yold with Yold the epsilon-inflated previous Y, }

@@ -15,7 +15,7 @@ GLOBAL PROCEDURE MINV (VAR A: RMATRIX; VAR err: INTEGER);
 VAR p: DYNAMIC ARRAY [LBOUND(A, 1) .. UBOUND(A, 1)] OF INTEGER;
     h: RVECTOR[LBOUND(A, 1) .. UBOUND(A, 1)];
     lb1, ub1, lb2, ub2, i, j, k, l, r, c: INTEGER;
-    pivot, pv, t: REAL;
+    pivot, pv, t, pivotrow: REAL;
     ok: BOOLEAN;
 BEGIN
   lb1 := LBOUND(A, 1); ub1 := UBOUND(A, 1);
@@ -44,15 +44,17 @@ BEGIN
       h := A[*, j];
       A[*, j] := pv * h;
       A[i, j] := pv;
+      { the steps of column l read the pivot row's A[i, l] as pivotrow; A[i, j] is pv }
       FOR l := lb2 TO ub2 DO
         IF l <> j THEN BEGIN
+          pivotrow := A[i, l];
           FOR r := lb1 TO ub1 DO
             IF r <> i THEN BEGIN
-              t := A[r, l] - A[r, j] * A[i, l];
+              t := A[r, l] - A[r, j] * pivotrow;
               IF t = 0.0 THEN A[r, l] := 1E-15 * A[r, l]
               ELSE A[r, l] := t
             END;
-          A[i, l] := (-A[i, l]) * A[i, j]
+          A[i, l] := (-pivotrow) * pv
         END
     END
   END;
@@ -74,7 +76,7 @@ END;
 GLOBAL PROCEDURE MINV1 (VAR A: RMATRIX; VAR err: INTEGER);
 VAR h: RVECTOR[LBOUND(A, 1) .. UBOUND(A, 1)];
     i, j, l, r: INTEGER;
-    diag, f: REAL;
+    diag, f, pivotrow: REAL;
 BEGIN
   IF UBOUND(A, 1) - LBOUND(A, 1) = UBOUND(A, 2) - LBOUND(A, 2) THEN err := 0 ELSE err := 1;
   IF err = 0 THEN BEGIN
@@ -91,9 +93,10 @@ BEGIN
           A[i, j] := (-diag) * f;
           FOR l := LBOUND(A, 2) TO UBOUND(A, 2) DO
             IF l <> j THEN BEGIN
+              pivotrow := A[i, l];
               FOR r := LBOUND(A, 1) TO UBOUND(A, 1) DO
-                IF r <> i THEN A[r, l] := A[r, l] - A[r, j] * A[i, l];
-              A[i, l] := (-A[i, l]) * f
+                IF r <> i THEN A[r, l] := A[r, l] - A[r, j] * pivotrow;
+              A[i, l] := (-pivotrow) * f
             END
         END
     END
