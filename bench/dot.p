@@ -1,10 +1,11 @@
 PROGRAM dot(OUTPUT);
-{ The exact dot product #*(x*y) of two long vectors, rounded to nearest, worked out a few times. }
+{ The exact dot product #*(x*y) of two long vectors, rounded to nearest, worked out many times, }
+{ so that the time is that of the dot product and hardly that of drawing the operands. }
 { The operands have mixed signs and exponents from 2^-20 to 2^20, and come from an integer }
 { generator, so that a peer can take the very same ones. The result is written with 18 digits, }
 { which tells any two REALs apart. }
 CONST terms = 100000;
-      repeats = 10;
+      repeats = 100;
       least = -20; greatest = 20;        { the exponents of the operands }
       multiplier = 171; modulus = 30269; { Wichmann and Hill's first generator, }
       quotient = 177; remainder = 2;     { with modulus = multiplier * quotient + remainder }

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int terms = 100000, repeats = 10;
+constexpr int terms = 100000, repeats = 100;
 constexpr int least = -20, greatest = 20;
 constexpr int multiplier = 171, modulus = 30269, quotient = 177, remainder = 2;
 constexpr int precision = 53;
