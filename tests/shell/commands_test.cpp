@@ -95,6 +95,21 @@ TEST_F(Commands, NamesStayWholeAndParametersAreSplit) {
   EXPECT_THAT(talk("rr\n"), says({"prog.exe returned with return code -1.\n No program to run."}));
 }
 
+// "b" and "l" work on the unit that korc last compiled, which need not be the current file: they
+// turn to it when the table knows it, and otherwise touch nothing.
+TEST_F(Commands, BatchAndListingTurnToTheUnitThatWasCompiled) {
+  box.write("linkinfo", "a.obj\n");
+  box.write("errmess", "other.p\n1201 2 1\n");
+  const std::string said = talk("b\nl\n", {"a.p", "b.p"});
+  EXPECT_THAT(said, says({"Warning: Program  a  is  not  the current main program  b\n",
+                          "\nCurrent file changed to a.p\n",
+                          "Batch  file  zamb.bat  created for program  a.exe\n",
+                          "  Current file is a.p\n", "\nFirst use the command   F N other\n",
+                          " or recompile a\n", "  Current file is a.p\n"}));
+  EXPECT_THAT(said, lacks("Creating KORVEX listing file"));
+  EXPECT_THAT(box.read("zamb.bat"), testing::StartsWith("cl /c /AL a.c  \n"));
+}
+
 TEST_F(Commands, AChildGetsTheRestOfTheInputAndTheInterrupt) {
   write_script("prog.exe", "read line; echo \"got $line\"; kill -INT $PPID $$; echo survived");
   EXPECT_THAT(talk("rr\nq for the child\ne\n"),
