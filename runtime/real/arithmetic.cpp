@@ -23,15 +23,23 @@ inline Summands by_magnitude(Bits a, Bits b) {
   return {{a.word ^ exchange}, {b.word ^ exchange}};
 }
 
-// Digits drop out of the smaller summand only when it is too small to cancel more than one leading
-// bit, so the sticky bit stays among the lowest.
-inline Unrounded sum(Unrounded larger, Unrounded smaller) {
-  constexpr int room_for_carry = 1;
+// The digits of the sum have their leading bit one place further down than the larger summand's.
+constexpr int room_for_carry = 1;
+
+// The digits of a sum, which weigh 2^(larger.exponent - 63 + room_for_carry); zero when the two
+// cancel. Digits drop out of the smaller summand only when it is too small to cancel more than one
+// leading bit, so the sticky bit stays among the lowest.
+inline uint64_t aligned_sum(Unrounded larger, Unrounded smaller) {
   const uint64_t aligned =
       shift_right_sticky(smaller.significand >> room_for_carry, larger.exponent - smaller.exponent);
   const uint64_t negate = -uint64_t{larger.negative != smaller.negative};
-  const uint64_t digits = (larger.significand >> room_for_carry) + ((aligned ^ negate) - negate);
-  return normalize(larger.negative, digits, larger.exponent - 63 + room_for_carry);
+  return (larger.significand >> room_for_carry) + ((aligned ^ negate) - negate);
+}
+
+// The summands must not cancel.
+inline Unrounded sum(Unrounded larger, Unrounded smaller) {
+  return normalize(larger.negative, aligned_sum(larger, smaller),
+                   larger.exponent - 63 + room_for_carry);
 }
 
 // Like normalize, for digits whose leading bit is one of the top two.
@@ -168,13 +176,19 @@ inline Unrounded unpack_normal(Bits x) {
           x.word << Unrounded::guard_width | Bits::sign_bit};
 }
 
+// The summands are taken by magnitude first: the exponent of the larger bounds both from above and
+// that of the smaller from below, so two comparisons tell whether both are moderate.
 template <Round direction>
 [[gnu::always_inline]] inline a_real signed_sum(const char* routine, a_real a, a_real b, Bits y) {
-  const Bits x = Bits::of(a);
-  if (a_rare(!is_routine(x, y))) return general_sum(routine, a, b, y, direction);
-  if (a_rare(x.word == (-y).word)) return cancellation(direction);
-  const auto [larger, smaller] = by_magnitude(x, y);
-  return round_unobserved(sum(unpack_normal(larger), unpack_normal(smaller)), direction);
+  const auto [larger, smaller] = by_magnitude(Bits::of(a), y);
+  const int top = larger.exponent_field() - Bits::bias,
+            bottom = smaller.exponent_field() - Bits::bias;
+  if (a_rare((top > moderate_exponent) | (bottom < -moderate_exponent) | !unobserved()))
+    return general_sum(routine, a, b, y, direction);
+  const uint64_t digits = aligned_sum(unpack_normal(larger), unpack_normal(smaller));
+  if (a_rare(digits == 0)) return cancellation(direction);
+  return round_unobserved(normalize(larger.negative(), digits, top - 63 + room_for_carry),
+                          direction);
 }
 
 template <Round direction>
