@@ -89,12 +89,36 @@ void add_accumulator(const char* routine, d_otpr* variable, Sign sign, d_otpr ot
 }
 
 template <Sign sign>
-void add(d_otpr* sum, std::same_as<a_real> auto... factors) {
-  if (a_rare(!is_routine(factors...))) return add_general(sum, sign, factors...);
-  add_finite(**sum, sign, Bits::of(factors)...);
+void add(d_otpr* sum, a_real x) {
+  if (a_rare(!is_routine(x))) return add_general(sum, sign, x);
+  add_finite(**sum, sign, Bits::of(x));
+}
+
+// Zeros and denormals, and whatever needs the general path.
+[[gnu::noinline]] void add_unusual(d_otpr* sum, Sign sign, a_real x, a_real y) {
+  if (!is_routine(x, y)) return add_general(sum, sign, x, y);
+  add_finite(**sum, sign, Bits::of(x), Bits::of(y));
+}
+
+template <Sign sign>
+void add(d_otpr* sum, a_real x, a_real y) {
+  const Bits a = Bits::of(x), b = Bits::of(y);
+  if (a_rare(e_tracing || !a.is_normal() || !b.is_normal())) return add_unusual(sum, sign, x, y);
+  add_normal_product(**sum, sign, a, b);
 }
 
 }  // namespace
+
+void add_unusual_product(d_accu& sum, bool negative, Bits x, Bits y) {
+  if (x.is_zero() || y.is_zero()) {
+    sum.flags |= zero_flag(negative);
+    return;
+  }
+  sum.flags |= not_only_zeros;
+  add_digits(sum, {negative, uint128{x.significand()} * y.significand(),
+                   x.exponent() + y.exponent() - 2 * Bits::fraction_width, 2 * significand_width,
+                   std::countr_zero(x.significand()) + std::countr_zero(y.significand())});
+}
 
 void add_general(d_otpr* sum, Sign sign, a_real x) {
   const Frame frame(sign == Sign::Plus ? "d_radd" : "d_rsub");

@@ -29,16 +29,29 @@ inline void add_finite(d_accu& sum, Sign sign, Bits x) {
                    significand_width, std::countr_zero(x.significand())});
 }
 
-[[gnu::always_inline]] inline void add_finite(d_accu& sum, Sign sign, Bits x, Bits y) {
-  const bool negative = is_negative(sign, x.negative() != y.negative());
-  if (a_rare(x.is_zero() || y.is_zero())) {
-    sum.flags |= zero_flag(negative);
-    return;
-  }
+// The product of a zero or a denormal.
+void add_unusual_product(d_accu& sum, bool negative, Bits x, Bits y);
+
+// The significand of a normal number, with its leading bit at the top of the word.
+constexpr uint64_t top_aligned(Bits x) {
+  return x.word << (63 - Bits::fraction_width) | Bits::sign_bit;
+}
+
+// Each top-aligned significand weighs 2^(exponent - 63). Their product, the digits, has 128 bits:
+// the top one or two are the first that count, and the lowest 22 are zeros.
+[[gnu::always_inline]] inline void add_normal_product(d_accu& sum, Sign sign, Bits x, Bits y) {
+  constexpr int top_alignment = 2 * 63;
+  const uint64_t a = top_aligned(x), b = top_aligned(y);
   sum.flags |= not_only_zeros;
-  add_digits(sum, {negative, uint128{x.significand()} * y.significand(),
-                   x.exponent() + y.exponent() - 2 * Bits::fraction_width, 2 * significand_width,
-                   std::countr_zero(x.significand()) + std::countr_zero(y.significand())});
+  add_digits(sum, {is_negative(sign, x.negative() != y.negative()), uint128{a} * b,
+                   x.exponent_field() + y.exponent_field() - 2 * Bits::bias - top_alignment,
+                   2 * limb_width, std::countr_zero(a) + std::countr_zero(b)});
+}
+
+[[gnu::always_inline]] inline void add_finite(d_accu& sum, Sign sign, Bits x, Bits y) {
+  if (a_rare(!x.is_normal() || !y.is_normal()))
+    return add_unusual_product(sum, is_negative(sign, x.negative() != y.negative()), x, y);
+  add_normal_product(sum, sign, x, y);
 }
 
 // Whether terms made of these operands can be added without a frame on the trace-back stack:

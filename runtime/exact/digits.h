@@ -34,15 +34,23 @@ inline a_btyp word_at(const d_accu& sum, a_btyp word) { return sum.digit[word - 
 
 static_assert(std::endian::native == std::endian::little, "a limb's halves are exchanged below");
 
-inline uint64_t load_limb(const d_accu& sum, size_t limb) {
+// The limb whose more significant word is words[0].
+inline uint64_t load_limb(const a_btyp* words) {
   uint64_t stored;
-  std::memcpy(&stored, sum.digit + 2 * limb, sizeof stored);
+  std::memcpy(&stored, words, sizeof stored);
   return std::rotl(stored, word_width);
 }
 
-inline void store_limb(d_accu& sum, size_t limb, uint64_t value) {
+inline void store_limb(a_btyp* words, uint64_t value) {
   const uint64_t stored = std::rotl(value, word_width);
-  std::memcpy(sum.digit + 2 * limb, &stored, sizeof stored);
+  std::memcpy(words, &stored, sizeof stored);
+}
+
+inline uint64_t load_limb(const d_accu& sum, size_t limb) {
+  return load_limb(sum.digit + 2 * limb);
+}
+inline void store_limb(d_accu& sum, size_t limb, uint64_t value) {
+  store_limb(sum.digit + 2 * limb, value);
 }
 
 // A REAL or the product of two, not zero, with the magnitude digits * 2^scale.
@@ -67,23 +75,37 @@ inline uint64_t make_room(d_accu& sum, bool negative, a_btyp begin, a_btyp end) 
 // borrow, if there is one, and brings `begin` and `end` up to date.
 void settle(d_accu& sum, size_t limb, bool carry, bool subtracting);
 
-// A term touches three limbs, and mostly the rest of the sum is none the wiser.
+// A term touches three limbs, and mostly the rest of the sum is none the wiser. An empty sum takes
+// the sign of its first term, and bounds that any term's words replace.
 [[gnu::always_inline]] inline void add_digits(d_accu& sum, const Term& term) {
-  const uint64_t mask = make_room(sum, term.negative, word_of(term.scale + term.width - 1),
-                                  word_of(term.scale + term.trailing_zeros));
-  const a_btyp begin = sum.begin, end = sum.end;
-  const size_t low = limb_of(word_of(term.scale)), middle = low - 1, high = low - 2;
+  if (a_rare(sum.begin == 0)) {
+    sum.sign = term.negative;
+    sum.begin = ~a_btyp{0};
+  }
+  const a_btyp begin = std::min(sum.begin, word_of(term.scale + term.width - 1));
+  const a_btyp end = std::max(sum.end, word_of(term.scale + term.trailing_zeros));
+  sum.begin = begin;
+  sum.end = end;
+  // All ones when the magnitude of the term is to be subtracted: a - b is ~(~a + b).
+  const uint64_t mask = -uint64_t{sum.sign != term.negative};
+
+  const size_t high = limb_of(word_of(term.scale)) - 2;
+  a_btyp* const window = sum.digit + 2 * high;  // the three limbs, the most significant first
   const int shift = (term.scale - least_exponent) & (limb_width - 1);
-  const uint64_t spill = static_cast<uint64_t>(term.digits >> limb_width) >> 1 >> (63 - shift);
+  const auto digits_low = static_cast<uint64_t>(term.digits);
+  const auto digits_high = static_cast<uint64_t>(term.digits >> limb_width);
+  const uint64_t spill = digits_high >> 1 >> (63 - shift);
+  const uint64_t shifted_high = digits_high << shift | digits_low >> 1 >> (63 - shift);
+  const uint128 shifted = uint128{shifted_high} << limb_width | digits_low << shift;
 
   uint128 lower =
-      uint128{load_limb(sum, middle) ^ mask} << limb_width | (load_limb(sum, low) ^ mask);
-  uint64_t upper = load_limb(sum, high) ^ mask;
-  bool carry = __builtin_add_overflow(lower, term.digits << shift, &lower);
+      uint128{load_limb(window + 2) ^ mask} << limb_width | (load_limb(window + 4) ^ mask);
+  uint64_t upper = load_limb(window) ^ mask;
+  bool carry = __builtin_add_overflow(lower, shifted, &lower);
   carry = __builtin_add_overflow(upper, spill + carry, &upper);
-  store_limb(sum, low, static_cast<uint64_t>(lower) ^ mask);
-  store_limb(sum, middle, static_cast<uint64_t>(lower >> limb_width) ^ mask);
-  store_limb(sum, high, upper ^ mask);
+  store_limb(window + 4, static_cast<uint64_t>(lower) ^ mask);
+  store_limb(window + 2, static_cast<uint64_t>(lower >> limb_width) ^ mask);
+  store_limb(window, upper ^ mask);
 
   if (a_rare(carry || begin == first_digit_word || word_at(sum, begin - 1) != 0 ||
              word_at(sum, begin) == 0 || word_at(sum, end) == 0))

@@ -53,6 +53,9 @@ struct Bits {
   }
 
   constexpr bool is_zero() const { return magnitude() == 0; }
+  constexpr bool is_normal() const {
+    return static_cast<unsigned>(exponent_field() - 1) < 2 * max_exponent;
+  }
   constexpr bool is_finite() const { return magnitude() < infinity_word; }
   constexpr bool is_infinite() const { return magnitude() == infinity_word; }
   constexpr bool is_nan() const { return magnitude() > infinity_word; }
