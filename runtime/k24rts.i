@@ -36,6 +36,11 @@ void *memmove(void *target, const void *source, size_t size);
  * registers around it. */
 #define a_seldom __attribute__((cold, leaf))
 
+/* Checks and comparisons of inner loops, always expanded where they are called: as calls of their
+ * own they would cost more than all their work. The others are left to the compiler: frames forced
+ * into every routine would keep it from expanding the routines themselves. */
+#define a_inline static inline __attribute__((always_inline))
+
 /* ---- Types ---------------------------------------------------------------------------------- */
 
 typedef int a_intg;           /* INTEGER */
@@ -224,7 +229,7 @@ static inline a_bool a_odd_(a_intg a) { return a & 1; }
 
 /* index - lower, or a trap when the index is out of bounds. */
 a_seldom a_intg a_ixch_general(a_intg index, a_intg lower, a_intg upper);
-static inline a_intg a_ixch(a_intg index, a_intg lower, a_intg upper) {
+a_inline a_intg a_ixch(a_intg index, a_intg lower, a_intg upper) {
   if (a_rare(e_tracing || index < lower || index > upper))
     return a_ixch_general(index, lower, upper);
   return (a_intg)((a_btyp)index - (a_btyp)lower);
@@ -304,7 +309,7 @@ static inline a_bool r_eq(a_real a, a_real b) { return r_equal("r_eq", a, b); }
 static inline a_bool r_ne(a_real a, a_real b) { return !r_equal("r_ne", a, b); }
 
 #define r_relation(name, holds)                                             \
-  static inline a_bool name(a_real a, a_real b) {                           \
+  a_inline a_bool name(a_real a, a_real b) {                                \
     return r_ordered(#name, a, b) && r_rank(a) holds r_rank(b);             \
   }
 r_relation(r_lt, <) r_relation(r_le, <=) r_relation(r_gt, >) r_relation(r_ge, >=)
@@ -325,7 +330,7 @@ static inline a_real r_abs(a_real x) {
   return r_from_word(r_to_word(x) & ~r_sign_bit);
 }
 
-static inline a_intg r_sign(a_real x) {
+a_inline a_intg r_sign(a_real x) {
   if (a_rare(e_tracing || r_is_nan(x))) return r_checked_sign(x);
   return (r_rank(x) > 0) - (r_rank(x) < 0);
 }
@@ -486,7 +491,7 @@ void s_apad(a_char *target, a_intg size, const a_char *chars, a_intg count);
 /* s[index], without and with a check against the current length. */
 #define s_inxn(s, index) ((s).chars[(index) - 1])
 a_seldom a_char *s_ixcn_general(s_trng s, a_intg index);
-static inline a_char *s_ixcn(s_trng *s, a_intg index) {
+a_inline a_char *s_ixcn(s_trng *s, a_intg index) {
   if (a_rare(e_tracing || index < 1 || index > s->length)) return s_ixcn_general(*s, index);
   return &s_inxn(*s, index);
 }
@@ -509,7 +514,7 @@ a_intg s_ordr(s_trng left, s_trng right);
 #define s_view_a(x) s_stat(x, x##_count)
 #define s_view_s(x) x
 #define s_relation(l, r, name, holds)                                       \
-  static inline a_bool s_##l##r##name(s_take_##l(left), s_take_##r(right)) { \
+  static inline a_bool s_##l##r##name(s_take_##l(left), s_take_##r(right)) {     \
     return s_ordr(s_view_##l(left), s_view_##r(right)) holds 0;             \
   }
 #define s_relations(l, r)                                                   \
@@ -580,7 +585,7 @@ static inline a_intg y_ubnd(a_VOID array, a_intg dimension) {
 
 /* (index - lower) * stride, or a trap when the index is out of bounds. */
 a_seldom void y_ixch_general(a_intg index, a_intg lower, a_intg upper);
-static inline size_t y_ixch(a_intg index, a_intg lower, a_intg upper, size_t stride) {
+a_inline size_t y_ixch(a_intg index, a_intg lower, a_intg upper, size_t stride) {
   if (a_rare(e_tracing || index < lower || index > upper)) y_ixch_general(index, lower, upper);
   return (size_t)((long)index - lower) * stride;
 }
