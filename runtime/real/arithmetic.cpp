@@ -48,6 +48,13 @@ inline Unrounded normalize_by_one(bool negative, uint64_t digits, int top_expone
   return {negative, top_exponent - shift, digits << shift};
 }
 
+// Like normalize, for digits whose leading bit is one of the top three: so are those of a sum but
+// for a subtraction of summands whose exponents differ by at most one.
+inline Unrounded normalize_near_top(bool negative, uint64_t digits, int top_exponent) {
+  const int shift = static_cast<int>(~digits >> 63) + static_cast<int>(~digits >> 62 == 3);
+  return {negative, top_exponent - shift, digits << shift};
+}
+
 inline Unrounded product(Unrounded a, Unrounded b) {
   const uint128 exact = uint128{a.significand} * b.significand;
   const bool sticky = static_cast<uint64_t>(exact) != 0;
@@ -186,8 +193,12 @@ template <Round direction>
   if (a_rare((top > moderate_exponent) | (bottom < -moderate_exponent) | !unobserved()))
     return general_sum(routine, a, b, y, direction);
   const uint64_t digits = aligned_sum(unpack_normal(larger), unpack_normal(smaller));
-  if (a_rare(digits == 0)) return cancellation(direction);
-  return round_unobserved(normalize(larger.negative(), digits, top - 63 + room_for_carry),
+  if (a_rare(digits < uint64_t{1} << 61)) {
+    if (digits == 0) return cancellation(direction);
+    return round_unobserved(normalize(larger.negative(), digits, top - 63 + room_for_carry),
+                            direction);
+  }
+  return round_unobserved(normalize_near_top(larger.negative(), digits, top + room_for_carry),
                           direction);
 }
 
