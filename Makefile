@@ -5,6 +5,7 @@
 #   make run [P=prog.p]       build, then compile and run an example, or the program P
 #   make install PREFIX=dir   build, then install into dir; the tree may be moved afterwards
 #   make format               lay the C++ sources out as CI expects them
+#   make tidy                 build with the tests, then run the checks of .clang-tidy on the C++
 #   make bench                KORVEX against its peers on the same work, in build-bench/
 
 PRESET ?= default
@@ -25,7 +26,7 @@ define build
 @cmake --build --preset $(PRESET)
 endef
 
-.PHONY: all test run install bench format check-format clean
+.PHONY: all test run install bench format check-format tidy clean
 
 all:
 	$(call build)
@@ -56,6 +57,11 @@ format:
 check-format:
 	@cmake/need-packages clang-format
 	@clang-format --dry-run --Werror $(SOURCES)
+
+# The bench sources are left out: they are compiled only in build-bench/.
+tidy:
+	$(call build,$(TEST_PACKAGES) clang-tidy,-DKORVEX_TESTS=ON)
+	@git ls-files '*.cpp' ':!:bench/*' | xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD_DIR) --quiet --extra-arg=-Wno-unknown-warning-option 2>/dev/null
 
 clean:
 	rm -rf build build-*

@@ -108,7 +108,7 @@ bool c_array(binnode* type);
 
 void genprogram(binnode* unit, binnode* body);
 void genmodule(binnode* unit, binnode* body);
-void genroutine(binnode* routine);
+void genroutine(binnode* node);
 
 // The frame whose pointer reaches the entry from inner routines; null when it lives on its own.
 const Frame* frame_of(const idrec* entry);

@@ -25,27 +25,27 @@ a_byte without(a_byte a, a_byte b) { return a & ~b; }
 
 extern "C" {
 
-a_byte* s_zero(s_etof set) {
+a_byte* s_zero(s_etof result) {
   const Frame frame("s_zero");
-  std::fill_n(set, s_SIZE, 0);
-  return set;
+  std::fill_n(result, s_SIZE, 0);
+  return result;
 }
 
-a_byte* s_cons(s_etof set, const char* pattern, ...) {
+a_byte* s_cons(s_etof result, const char* pattern, ...) {
   const Frame frame("s_cons");
-  std::fill_n(set, s_SIZE, 0);
+  std::fill_n(result, s_SIZE, 0);
   std::va_list elements;
   va_start(elements, pattern);
   for (; *pattern; ++pattern) {
     if (*pattern == '1') {
-      s_ins1(set, va_arg(elements, a_intg));
+      s_ins1(result, va_arg(elements, a_intg));
     } else if (*pattern == '2') {
       const a_intg first = va_arg(elements, a_intg);
-      s_ins2(set, first, va_arg(elements, a_intg));
+      s_ins2(result, first, va_arg(elements, a_intg));
     }
   }
   va_end(elements);
-  return set;
+  return result;
 }
 
 void s_ins1(s_etof set, a_intg element) {
@@ -61,14 +61,14 @@ void s_ins2(s_etof set, a_intg first, a_intg last) {
   for (a_intg element = first; element <= last; ++element) insert(set, element);
 }
 
-a_byte* s_add(s_etof set, const s_etof a, const s_etof b) {
-  return combine("s_add", set, a, b, std::bit_or<a_byte>());
+a_byte* s_add(s_etof result, const s_etof a, const s_etof b) {
+  return combine("s_add", result, a, b, std::bit_or<a_byte>());
 }
-a_byte* s_sub(s_etof set, const s_etof a, const s_etof b) {
-  return combine("s_sub", set, a, b, without);
+a_byte* s_sub(s_etof result, const s_etof a, const s_etof b) {
+  return combine("s_sub", result, a, b, without);
 }
-a_byte* s_mul(s_etof set, const s_etof a, const s_etof b) {
-  return combine("s_mul", set, a, b, std::bit_and<a_byte>());
+a_byte* s_mul(s_etof result, const s_etof a, const s_etof b) {
+  return combine("s_mul", result, a, b, std::bit_and<a_byte>());
 }
 
 a_bool s_etin_general(a_intg element, const s_etof set) {

@@ -32,7 +32,8 @@ struct Diagnostic {
   int number = 0, line = 0, column = 0;
   std::string text;  // compared only when the announcement gives one
   bool operator==(const Diagnostic&) const = default;
-  auto operator<=>(const Diagnostic&) const = default;
+  // clang-tidy 14 takes the 0 that a defaulted <=> compares with for a null pointer.
+  auto operator<=>(const Diagnostic&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 std::ostream& operator<<(std::ostream& stream, const Diagnostic& d) {

@@ -175,7 +175,7 @@ void report(Diag diagnostic, Position position, std::string_view text) {
   record(number, position, text);
 }
 
-void report(Diag number, std::string_view text) { report(number, current_position, text); }
+void report(Diag diagnostic, std::string_view text) { report(diagnostic, current_position, text); }
 
 void count_error() {
   ++messages;

@@ -30,8 +30,8 @@ enum class Exit {
 void start_diagnostics();
 
 // Reports at the given or the current position. The text goes only into errmess.
-void report(Diag number, Position position, std::string_view text = {});
-void report(Diag number, std::string_view text = {});
+void report(Diag diagnostic, Position position, std::string_view text = {});
+void report(Diag diagnostic, std::string_view text = {});
 
 // Counts an error that has no number. checkmsg also begins its line, for the caller to finish.
 void count_error();

@@ -624,7 +624,7 @@ std::string interface_text(binnode* module, const TimeStamp& stamp) {
 
 void export_interface(binnode* module) {
   if (idcode(stdentry(Sym::Integer)) == 0) initidcodes();
-  const std::string base = source_base_name();
+  const std::string& base = source_base_name();
   const std::string found = findmodfile(base);
   const std::string output = modfname();
   const std::string text = interface_text(module, now());

@@ -16,7 +16,6 @@ namespace {
 using korc::Name;
 using korc::namelookup;
 using korc::nametext;
-using testing::ElementsAre;
 
 std::string text(Name name) { return nametext(name); }
 
