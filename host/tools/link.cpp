@@ -107,6 +107,12 @@ int link_program(const Response& response) {
     arguments.push_back(file_argument(object_file(name)));
   for (const std::string& name : response.libraries) arguments.push_back(file_argument(name));
   append(arguments, {"-lstdc++", "-lm"});
+#ifdef __x86_64__
+  // Objects of the medium model, as cl makes them, need text relocations in a position-
+  // independent executable.
+  arguments.push_back("-no-pie");
+#endif
+  append(arguments, words_of(KORVEX_LINK_FLAGS));
   return run_c_compiler(arguments, executable);
 }
 
