@@ -21,8 +21,8 @@ constexpr int most_conversions = 2;
 int opcost(binnode* operand, const idrec* declared, Matching matching) {
   if (!declared) return operand ? impossible : 0;
   if (!operand) return impossible;
-  const int cost = value_cost(operand, declared);
-  return matching == Matching::Exact && cost != 0 ? impossible : cost;
+  if (matching == Matching::Exact) return fits_exactly(operand, declared) ? 0 : impossible;
+  return value_cost(operand, declared);
 }
 
 // The meanings of the block for the code, or null.
@@ -53,9 +53,10 @@ Candidate opresolve(Sym code, Name name, binnode* left, binnode* right, Matching
     for (oprec* op : *list) {
       if (op->name != name) continue;
       const int left_cost = opcost(left, op->left, matching);
+      if (left_cost == impossible) continue;
       const int right_cost = opcost(right, op->right, matching);
       // A VAR operand is passed as it is, never converted.
-      if (left_cost == impossible || right_cost == impossible) continue;
+      if (right_cost == impossible) continue;
       if (op->flags.has(IdFlag::LeftVar) && left_cost != 0) continue;
       if (op->flags.has(IdFlag::RightVar) && right_cost != 0) continue;
       const int total = left_cost + right_cost;

@@ -113,10 +113,15 @@ void for_each_visible(Name name, Visit visit) {
 
 }  // namespace
 
+bool fits_exactly(binnode* type, const idrec* wanted) {
+  if (!wanted || is_routine_node(type)) return false;
+  // A type that failed has been reported already, and fits anything.
+  return is_itself(type, wanted) || is_fallback(type) || is_fallback(wanted->type);
+}
+
 int value_cost(binnode* type, const idrec* wanted) {
   if (!wanted || is_routine_node(type)) return impossible;
-  if (is_fallback(type) || is_fallback(wanted->type)) return 0;  // reported already
-  if (is_itself(type, wanted)) return 0;
+  if (fits_exactly(type, wanted)) return 0;
   binnode* formal = bintype(wanted->type);
   if (typekind(formal) == Sym::String && is_string_value(type)) return 1;
   if (is_nil(type) && typekind(formal) == Sym::Caret) return 1;

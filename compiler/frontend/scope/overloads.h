@@ -20,6 +20,9 @@ inline constexpr int impossible = 0x7fff;
 // 1 for a conversion, 2 from a subrange to REAL, and otherwise `impossible`.
 int value_cost(binnode* type, const idrec* wanted);
 
+// Whether value_cost is 0, without weighing the conversions.
+bool fits_exactly(binnode* type, const idrec* wanted);
+
 // The same for a VAR parameter, which can only take another name or a subrange of its own type.
 int variable_cost(binnode* type, const idrec* wanted);
 
