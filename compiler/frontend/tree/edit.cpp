@@ -183,18 +183,31 @@ binnode* binlist(Sym separator, std::span<binnode* const> elements) {
 
 std::vector<binnode*> binelements(Sym separator, binnode* list) {
   std::vector<binnode*> elements;
-  std::vector<binnode*> rest;  // what is still to be taken apart, the next part on top
-  if (list) rest.push_back(list);
-  while (!rest.empty()) {
-    binnode* part = rest.back();
-    rest.pop_back();
-    if (binkind(part) != separator) {
-      elements.push_back(part);
-      continue;
-    }
-    if (part->right) rest.push_back(part->right);
-    if (part->left) rest.push_back(part->left);
+  if (binkind(list) != separator) {  // a list of one, the commonest, or none
+    if (list) elements.push_back(list);
+    return elements;
   }
+  // What is still to be taken apart, the next part on top. It is kept from call to call, since
+  // nothing is called from here, and the elements are counted first: the lists are many and short,
+  // and allocation would cost more than the walk.
+  static std::vector<binnode*> rest;
+  const auto walk = [separator](binnode* whole, auto&& take) {
+    rest.assign(1, whole);
+    while (!rest.empty()) {
+      binnode* part = rest.back();
+      rest.pop_back();
+      if (binkind(part) != separator) {
+        take(part);
+        continue;
+      }
+      if (part->right) rest.push_back(part->right);
+      if (part->left) rest.push_back(part->left);
+    }
+  };
+  std::size_t count = 0;
+  walk(list, [&count](binnode*) { ++count; });
+  elements.reserve(count);
+  walk(list, [&elements](binnode* element) { elements.push_back(element); });
   return elements;
 }
 
