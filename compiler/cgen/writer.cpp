@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace korc {
@@ -22,11 +23,27 @@ struct Writer {
 
 Writer writer;
 
+// Text for a file waits here and goes out in large blocks, since a library call for each piece
+// would cost more than the rest of the writer. It goes out when it reaches pending_limit, when the
+// stream changes, and at exit. Standard output gets each piece at once, in step with the messages
+// written there.
+std::string pending;
+constexpr std::size_t pending_limit = 1 << 16;
+
+void write_pending() {
+  if (writer.output && !pending.empty())
+    std::fwrite(pending.data(), 1, pending.size(), writer.output);
+  pending.clear();
+}
+
 void put(std::string_view text) {
   if (writer.capture) {
     writer.capture->append(text);
-  } else if (writer.output) {
+  } else if (writer.output == stdout) {
     std::fwrite(text.data(), 1, text.size(), writer.output);
+  } else if (writer.output) {
+    pending.append(text);
+    if (pending.size() >= pending_limit) write_pending();
   }
 }
 
@@ -35,8 +52,10 @@ int indentation_width() { return std::min(2 * writer.indentation, max_indentatio
 // The indentation is written with the first piece of the line, so that a change of level just
 // before it, as for a closing brace, still counts.
 void put_indentation() {
+  static constexpr std::string_view blanks = "                                        ";
+  static_assert(blanks.size() == max_indentation);
   const int width = std::max(indentation_width(), 0);
-  put(std::string(static_cast<size_t>(width), ' '));
+  put(blanks.substr(0, static_cast<size_t>(width)));
   writer.column = width;
   writer.fresh = false;
 }
@@ -97,11 +116,21 @@ bool needs_break(std::string_view text) {
 
 }  // namespace
 
-void emitto(std::FILE* stream) { writer.output = stream; }
+void emitto(std::FILE* stream) {
+  // A run that korc ends early keeps what was generated, as the stream itself would.
+  static const bool written_at_exit = std::atexit(write_pending) == 0;
+  static_cast<void>(written_at_exit);
+  write_pending();
+  writer.output = stream;
+}
+
 std::FILE* emitting() { return writer.output; }
 void emitmerge(std::FILE* source) { writer.merge = source; }
 
-void emitreset() { writer = Writer{}; }
+void emitreset() {
+  writer = Writer{};
+  pending.clear();
+}
 
 void emit(std::string_view text) {
   if (text.empty()) return;

@@ -24,7 +24,8 @@ inline constexpr int wrap_column = 78;
 // single piece is longer than 130 - max_indentation.
 inline constexpr int max_indentation = 40;
 
-// Where the text goes: a stream, or (during capture) a string. Null writes nowhere.
+// Where the text goes: a stream, or (during capture) a string. Null writes nowhere. Text for a
+// file reaches it in blocks, all of it by the next call of emitto or by the exit.
 void emitto(std::FILE* stream);
 std::FILE* emitting();
 
