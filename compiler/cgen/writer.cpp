@@ -109,9 +109,9 @@ void break_line() {
 // Whether the piece needs a new line first. An empty line never does, nor a piece that closes or
 // separates what comes before it: a line does not begin with ",", ";", ")" or "]".
 bool needs_break(std::string_view text) {
-  if (std::string_view(",;)]").find(text.front()) != std::string_view::npos) return false;
-  return writer.column > indentation_width() &&
-         writer.column + static_cast<long>(text.size()) > wrap_column;
+  const bool overflows = writer.column > indentation_width() &&
+                         writer.column + static_cast<long>(text.size()) > wrap_column;
+  return overflows && std::string_view(",;)]").find(text.front()) == std::string_view::npos;
 }
 
 }  // namespace
