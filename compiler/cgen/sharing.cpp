@@ -2,6 +2,7 @@
 // result or routine parameter that a routine nested in its own uses lives in a frame struct of its
 // routine, reached through that routine's display entry. The front end notes the variables; this
 // walk adds routine parameters and function results, which it does not.
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <unordered_set>
@@ -30,10 +31,12 @@ class NodeSet {
     }
   }
 
-  void clear() {
+  // Empties the set, with room for that many members.
+  void clear(std::size_t members = 0) {
     slots_ = {};
     count_ = 0;
     bits_ = 0;
+    if (members > 0) rebuild(std::max(least_size, std::bit_ceil(2 * members + 2)));
   }
 
  private:
@@ -46,8 +49,10 @@ class NodeSet {
     return static_cast<std::size_t>((address * golden) >> (64 - bits_));
   }
 
-  void grow() {
-    std::vector<const binnode*> old(slots_.empty() ? least_size : 2 * slots_.size(), nullptr);
+  void grow() { rebuild(slots_.empty() ? least_size : 2 * slots_.size()); }
+
+  void rebuild(std::size_t size) {
+    std::vector<const binnode*> old(size, nullptr);
     old.swap(slots_);
     bits_ = std::countr_zero(slots_.size());
     count_ = 0;
@@ -128,7 +133,7 @@ void walk(const binnode* node, const blkrec* routine) {
 void find_shared(binnode* unit) {
   shared.clear();
   framed.clear();
-  visited.clear();
+  visited.clear(bincount());  // the walk meets each node at most once
   walk(unit, nullptr);
   visited.clear();
 }

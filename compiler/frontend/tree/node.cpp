@@ -47,6 +47,8 @@ constexpr int max_constant_chain = 256;
 
 }  // namespace
 
+std::size_t bincount() { return nodes.size(); }
+
 binnode* binnew(Sym kind) {
   binnode* node = binalloc();
   node->kind = kind;

@@ -4,6 +4,7 @@
 // being its father.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -34,6 +35,9 @@ struct binnode {
   std::uint8_t column = 0;
   Sym kind = Sym::Unknown;
 };
+
+// How many nodes korc has made so far.
+std::size_t bincount();
 
 // New nodes, at the current position.
 binnode* binnew(Sym kind);
