@@ -10,6 +10,7 @@
 
 #include "host/environment.h"
 #include "host/process.h"
+#include "host/response.h"
 #include "shell/children.h"
 #include "shell/configuration.h"
 #include "shell/files.h"
@@ -80,18 +81,19 @@ std::optional<LinkList> read_link_list() {
 }
 
 bool write_link_options(const LinkList& list, const std::string& program) {
-  std::string objects, libraries;
+  host::Response response;
+  response.program = program;
+  response.options = configuration.linker_options;
   for (const std::string& module : list.modules) {
     const std::string library = module + configuration.library_extension;
     if (file_exists(library))
-      libraries += library + "+\n";
+      response.libraries.push_back(library);
     else if (!file_exists(module + configuration.no_object_extension))
-      objects += module + "+\n";
+      response.objects.push_back(module);
   }
-  objects += list.program + "\n";
-  libraries += system_directory() + run_time_library + "\n";
-  return write_file(configuration.response_file,
-                    objects + program + "\n\n" + libraries + configuration.linker_options + "\n");
+  response.objects.push_back(list.program);
+  response.libraries.push_back(system_directory() + run_time_library);
+  return write_file(configuration.response_file, host::response_text(response));
 }
 
 // Only a program leaves a link list.

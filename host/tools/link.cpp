@@ -1,13 +1,7 @@
 // link [@<response file>] [<options>]
 //
-// Links <name>.exe with the host's C compiler. The response file, zamb.opt unless another is named,
-// holds one item per line:
-//
-//   the object files, where ".obj" may be left out; all but the last are followed by "+"
-//   <name>
-//   an empty line
-//   the libraries; all but the last are followed by "+"
-//   options, if any
+// Links <name>.exe with the host's C compiler, as the response file (zamb.opt unless another is
+// named; its format is in host/response.h) says.
 //
 // The options (/st: for the stack, /se: for segments) ask for what every program gets anyway.
 #include <algorithm>
@@ -20,6 +14,7 @@
 
 #include "host/paths.h"
 #include "host/process.h"
+#include "host/response.h"
 #include "host/tools/tool.h"
 
 namespace host {
@@ -27,16 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char continuation = '+';
-
-struct Response {
-  std::vector<std::string> objects;
-  std::string program;
-  std::vector<std::string> libraries;
-};
-
 std::string response_file(const Command& arguments) {
-  std::string name = "zamb.opt";
+  std::string name = default_response_file;
   for (const std::string& argument : arguments) {
     if (argument.starts_with('@'))
       name = argument.substr(1);
@@ -48,7 +35,7 @@ std::string response_file(const Command& arguments) {
 
 // Takes the continuation mark off the line and tells whether there was one.
 bool continues(std::string& line) {
-  if (!line.ends_with(continuation)) return false;
+  if (!line.ends_with(response_continuation)) return false;
   line.pop_back();
   return true;
 }

@@ -66,9 +66,8 @@ TEST_F(Installation, BuildsAndRunsAProgramThatUsesAModule) {
 
   const Words objects = lines_of(scratch->read("linkinfo"));
   ASSERT_EQ(objects.size(), 3u) << "the program, stdmod and i_ari";
-  std::string response;
-  for (size_t i = 1; i < objects.size(); ++i) response += objects[i] + "+\n";
-  scratch->write("zamb.opt", response + "moved\nmoved\n\n" + (system / "cl_rts.lib").string());
+  const Outcome listed = run(tools / "zamb", {"moved", (system / "cl_rts.lib").string()});
+  ASSERT_EQ(listed.status, 0) << listed;
   const Outcome linked = run(tools / "link", {"@zamb.opt"});
   ASSERT_EQ(linked.status, 0) << linked;
 

@@ -138,10 +138,7 @@ void Sandbox::compile(const std::string& name, Words options) const {
 }
 
 void Sandbox::link(const std::string& name) const {
-  const Words objects = lines_of(read("linkinfo"));
-  std::string response;
-  for (size_t i = 1; i < objects.size(); ++i) response += objects[i] + "+\n";
-  write("zamb.opt", response + name + "\n" + name + "\n\n" + (system_dir / "cl_rts.lib").string());
+  require_silence("zamb " + name, run({tool_dir / "zamb", name, system_dir / "cl_rts.lib"}));
   require_silence("link " + name, run({tool_dir / "link", "@zamb.opt"}));
 }
 
