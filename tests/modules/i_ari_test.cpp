@@ -15,6 +15,7 @@
 #include <random>
 #include <sstream>
 
+#include "tests/modules/oracle.h"
 #include "tests/support/sandbox.h"
 
 namespace test {
@@ -147,37 +148,6 @@ std::optional<Interval> judged(Code code, Interval a, Interval b) {
   return std::nullopt;
 }
 
-// ---- The REALs as the oracle program reads and writes them ----------------------------------
-
-constexpr int mantissa_bits = 52, half_bits = 26;
-
-std::string encoded(double x) {
-  const int sign = std::signbit(x) ? -1 : 1;
-  std::ostringstream text;
-  if (x == 0) {
-    text << sign << " 0 0 0";
-  } else if (std::isinf(x)) {
-    text << 3 * sign << " 0 0 0";
-  } else {
-    int exponent = 0;
-    const double mantissa = std::frexp(std::fabs(x), &exponent);  // in [1/2, 1)
-    const auto fraction = static_cast<std::uint64_t>(std::ldexp(mantissa * 2 - 1, mantissa_bits));
-    text << 2 * sign << ' ' << exponent - 1 << ' ' << (fraction >> half_bits) << ' '
-         << (fraction & ((1u << half_bits) - 1));
-  }
-  return text.str();
-}
-
-double decoded(std::istream& text) {
-  long long kind = 0, exponent = 0, upper = 0, lower = 0;
-  text >> kind >> exponent >> upper >> lower;
-  const double sign = kind < 0 ? -1 : 1;
-  if (std::abs(kind) == 1) return sign * 0.0;
-  if (std::abs(kind) == 3) return sign * infinity;
-  const double fraction = std::ldexp(static_cast<double>((upper << half_bits) | lower), -52);
-  return sign * std::ldexp(1 + fraction, static_cast<int>(exponent));
-}
-
 // Bit for bit, but a zero bound as a number: where several corners reach zero, the corner
 // that gives it decides its sign, and either zero bounds the interval alike. Bounds chosen from
 // the operands, not computed, are judged as numbers too.
@@ -250,8 +220,8 @@ TEST(IntervalModule, OperationsAreTightEnclosures) {
         const std::optional<Interval> expected = judged(static_cast<Code>(code), a, b);
         if (!expected) continue;
         cases.push_back({static_cast<Code>(code), a, b, *expected});
-        input += std::to_string(code) + ' ' + encoded(a.inf) + ' ' + encoded(a.sup) + ' ' +
-                 encoded(b.inf) + ' ' + encoded(b.sup) + '\n';
+        input += std::to_string(code) + real_text(a.inf) + real_text(a.sup) + real_text(b.inf) +
+                 real_text(b.sup) + '\n';
       }
     }
   }
@@ -261,13 +231,12 @@ TEST(IntervalModule, OperationsAreTightEnclosures) {
         std::fabs(a.inf) > 0x1p1000)
       continue;
     cases.push_back({Blow, a, point(0.1), a});
-    input += std::to_string(Blow) + ' ' + encoded(a.inf) + ' ' + encoded(a.sup) + ' ' +
-             encoded(0.1) + ' ' + encoded(0.1) + '\n';
+    input += std::to_string(Blow) + real_text(a.inf) + real_text(a.sup) + real_text(0.1) +
+             real_text(0.1) + '\n';
   }
 
   const Sandbox box;
-  const std::string program =
-      box.build("i_ari_oracle", read_file(source_dir / "tests/modules/i_ari_oracle.p"));
+  const std::string program = build_oracle(box, "i_ari_oracle");
   const Outcome outcome = box.run({program, "-sz"}, {.input = input});
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   const Words lines = lines_of(outcome.out);
@@ -277,7 +246,7 @@ TEST(IntervalModule, OperationsAreTightEnclosures) {
   for (std::size_t index = 0; index < cases.size() && failures < 20; ++index) {
     const Case& c = cases[index];
     std::istringstream line(lines[index]);
-    const Interval result{decoded(line), decoded(line)};
+    const Interval result{read_real(line), read_real(line)};
     const bool right = c.code == Blow ? result.inf < c.a.inf && c.a.sup < result.sup
                                       : same(c.code, result.inf, c.expected.inf) &&
                                             same(c.code, result.sup, c.expected.sup);

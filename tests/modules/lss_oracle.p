@@ -4,37 +4,13 @@ PROGRAM lss_oracle(INPUT, OUTPUT);
 { arithmetic. Each problem is a line "kind m n", then the m x n elements of A row by row and, }
 { for kind 1 (LSS), the m elements of b; kind 2 is INV; kind 3 calls both with vectors and }
 { matrices of the wrong shapes and writes their five error codes and whether the results were }
-{ left alone (1) or not (0). The elements are integers, which READ takes exactly. The output is the error code on a line, then for LSS the n components of x, }
-{ for INV the n x m elements of the inverse row by row, each on a line as its two bounds. A REAL travels }
-{ as four INTEGERs: its sign (0 for a zero), the exponent e and the 52 fraction bits f of }
-{ |x| = 1.f times 2^e, split into an upper and a lower 26 bits. A and b get index ranges other }
-{ than 1 .., so that the solver must respect them. }
-USE i_ari, mv_ari, mvi_ari, lss;
-
-CONST
-  halfword = 67108864.0;         { 2^26 }
-  fraction = 4503599627370496.0; { 2^52 }
+{ left alone (1) or not (0). The elements are integers, which READ takes exactly. The output is }
+{ the error code on a line, then for LSS the n components of x, for INV the n x m elements of }
+{ the inverse row by row, each on a line as its two bounds, REALs in the form of realtext. A and }
+{ b get index ranges other than 1 .., so that the solver must respect them. }
+USE i_ari, mv_ari, mvi_ari, lss, realtext;
 
 VAR kind, m, n: INTEGER;
-
-PROCEDURE show(x: REAL);
-VAR f: REAL; upper: INTEGER;
-BEGIN
-  IF x = 0.0 THEN WRITE(' 0 0 0 0')
-  ELSE BEGIN
-    f := (ABS(MANT(x)) - 1.0) * fraction;
-    upper := TRUNC(f / halfword);
-    WRITE(' ', SIGN(x) : 1, ' ', EXPO(x) : 1, ' ', upper : 1, ' ',
-          TRUNC(f - upper * halfword) : 1)
-  END
-END;
-
-PROCEDURE showinterval(x: INTERVAL);
-BEGIN
-  show(x.INF);
-  show(x.SUP);
-  WRITELN
-END;
 
 { b one too long, x one too long, both; X with a row too many, with a column too many. }
 PROCEDURE misfits(VAR A: RMATRIX);

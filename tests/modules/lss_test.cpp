@@ -13,6 +13,7 @@
 #include <sstream>
 #include <vector>
 
+#include "tests/modules/oracle.h"
 #include "tests/support/sandbox.h"
 
 namespace test {
@@ -29,16 +30,6 @@ struct Result {
   int err = -1;
   std::vector<Interval> values;  // x, or the inverse row by row
 };
-
-constexpr int half_bits = 26;
-
-double decoded(std::istream& text) {
-  long long sign = 0, exponent = 0, upper = 0, lower = 0;
-  text >> sign >> exponent >> upper >> lower;
-  if (sign == 0) return 0.0;
-  const double fraction = std::ldexp(static_cast<double>((upper << half_bits) | lower), -52);
-  return (sign < 0 ? -1 : 1) * std::ldexp(1 + fraction, static_cast<int>(exponent));
-}
 
 bool contains(Interval x, const mpq_class& value) {
   return std::isfinite(x.inf) && std::isfinite(x.sup) && mpq_class(x.inf) <= value &&
@@ -115,9 +106,8 @@ std::string written(const Problem& problem) {
 }
 
 std::vector<Result> solved(const std::vector<Problem>& problems) {
-  static const std::string source = read_file(source_dir / "tests/modules/lss_oracle.p");
   const Sandbox box;
-  const std::string program = box.build("lss_oracle", source);
+  const std::string program = build_oracle(box, "lss_oracle");
   std::string input;
   for (const Problem& problem : problems) input += written(problem);
   const Outcome outcome = box.run({program}, {.input = input});
@@ -130,8 +120,8 @@ std::vector<Result> solved(const std::vector<Problem>& problems) {
     const std::size_t count =
         problem.b.empty() ? problem.a.size() * problem.a[0].size() : problem.a[0].size();
     for (std::size_t i = 0; i < count; ++i) {
-      const double inf = decoded(text);
-      const double sup = decoded(text);
+      const double inf = read_real(text);
+      const double sup = read_real(text);
       result.values.push_back({inf, sup});
     }
     results.push_back(result);
@@ -207,34 +197,30 @@ Matrix random_matrix(std::mt19937& random, int m, int n) {
 
 Vector ones(int m) { return Vector(m, mpq_class(1)); }
 
-TEST(Solver, HilbertEnclosuresHoldTheExactSolution) {
+// Solves the systems of a family of matrices, of orders first to last, stored exactly, with the
+// right-hand side of ones, and expects every enclosure verified and holding the exact solution.
+void expect_verified_family(const std::string& family, Matrix (*matrix)(int), int first, int last) {
   std::vector<Problem> problems;
-  for (int k = 2; k <= 18; ++k) {
-    problems.push_back({hilbert(k), ones(k)});
-    ASSERT_TRUE(exactly_stored(problems.back().a)) << k;
+  for (int k = first; k <= last; ++k) {
+    problems.push_back({matrix(k), ones(k)});
+    ASSERT_TRUE(exactly_stored(problems.back().a)) << family << ' ' << k;
   }
   const std::vector<Result> results = solved(problems);
   for (std::size_t i = 0; i < problems.size(); ++i) {
-    const int order = static_cast<int>(i) + 2;
-    expect_contained(problems[i], results[i], "Hilbert " + std::to_string(order));
-    // Up to order 18 (condition about 1E26) the two-part inverse proves its enclosures.
-    EXPECT_EQ(results[i].err, 0) << "Hilbert " << order;
+    const std::string name = family + ' ' + std::to_string(first + static_cast<int>(i));
+    expect_contained(problems[i], results[i], name);
+    EXPECT_EQ(results[i].err, 0) << name;
   }
 }
 
+// Up to order 18 (condition about 1E26) the two-part inverse proves its enclosures.
+TEST(Solver, HilbertEnclosuresHoldTheExactSolution) {
+  expect_verified_family("Hilbert", hilbert, 2, 18);
+}
+
 TEST(Solver, BoothroydDekkerEnclosuresHoldTheExactSolution) {
-  std::vector<Problem> problems;
-  for (int k = 3; k <= 16; ++k) {
-    problems.push_back({boothroyd_dekker(k), ones(k)});
-    ASSERT_TRUE(exactly_stored(problems.back().a)) << k;
-  }
   EXPECT_EQ(boothroyd_dekker(3), (Matrix{{3, 3, 1}, {6, 8, 3}, {10, 15, 6}}));
-  const std::vector<Result> results = solved(problems);
-  for (std::size_t i = 0; i < problems.size(); ++i) {
-    const int order = static_cast<int>(i) + 3;
-    expect_contained(problems[i], results[i], "Boothroyd-Dekker " + std::to_string(order));
-    EXPECT_EQ(results[i].err, 0) << "Boothroyd-Dekker " << order;
-  }
+  expect_verified_family("Boothroyd-Dekker", boothroyd_dekker, 3, 16);
 }
 
 // Solutions near 1E200 and 1E-200: the iteration compares the signs of successive iterates,
@@ -259,8 +245,7 @@ TEST(Solver, HugeAndTinySolutionsAreEnclosed) {
 // results keep their contents.
 TEST(Solver, MisfittingShapesAreRefused) {
   const Sandbox box;
-  const std::string program =
-      box.build("lss_oracle", read_file(source_dir / "tests/modules/lss_oracle.p"));
+  const std::string program = build_oracle(box, "lss_oracle");
   const Outcome outcome =
       box.run({program}, {.input = "3 3 3\n 2 1 0 1 3 1 0 1 4\n3 2 3\n 1 2 3 4 5 6\n"});
   ASSERT_EQ(outcome.status, 0) << outcome;

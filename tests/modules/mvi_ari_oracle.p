@@ -1,56 +1,16 @@
 PROGRAM mvi_ari_oracle(INPUT, OUTPUT);
 { Multiplies the matrices read from INPUT with the products of mv_ari and mvi_ari and writes }
-{ the results, so that a test can judge them against an independent oracle. A REAL travels as }
-{ four INTEGERs, exact both ways: its sign (0 for a zero), the exponent e and the 52 fraction }
-{ bits f of |x| = 1.f times 2^e, split into an upper and a lower 26 bits. }
+{ the results, so that a test can judge them against an independent oracle, REALs in the form }
+{ of realtext. }
 { }
 { Each problem is a line with the product's code and the dimensions n, k and m, then the n x k }
 { elements of the left factor and the k x m (or, for a vector, k) elements of the right one, }
 { each as its two bounds; a REAL operand is its lower bound. The factors are given index ranges }
 { that differ from each other and from 1, so that the products must pair elements by position. }
 { Each element of the result is written on a line as its two bounds; a REAL twice. }
-USE i_ari, mv_ari, mvi_ari;
-
-CONST
-  halfword = 67108864.0;         { 2^26 }
-  fraction = 4503599627370496.0; { 2^52 }
+USE i_ari, mv_ari, mvi_ari, realtext;
 
 VAR code, n, k, m: INTEGER;
-
-FUNCTION readreal: REAL;
-VAR sign, exponent, upper, lower: INTEGER; x: REAL;
-BEGIN
-  READ(sign, exponent, upper, lower);
-  IF sign = 0 THEN x := 0.0
-  ELSE x := COMP(1.0 + (upper * halfword + lower) / fraction, exponent);
-  IF sign < 0 THEN x := -x;
-  readreal := x
-END;
-
-PROCEDURE readinterval(VAR x: INTERVAL);
-BEGIN
-  x.INF := readreal;
-  x.SUP := readreal
-END;
-
-PROCEDURE show(x: REAL);
-VAR f: REAL; upper: INTEGER;
-BEGIN
-  IF x = 0.0 THEN WRITE(' 0 0 0 0')
-  ELSE BEGIN
-    f := (ABS(MANT(x)) - 1.0) * fraction;
-    upper := TRUNC(f / halfword);
-    WRITE(' ', SIGN(x) : 1, ' ', EXPO(x) : 1, ' ', upper : 1, ' ',
-          TRUNC(f - upper * halfword) : 1)
-  END
-END;
-
-PROCEDURE showinterval(x: INTERVAL);
-BEGIN
-  show(x.INF);
-  show(x.SUP);
-  WRITELN
-END;
 
 { One problem: A over rows 0..n-1 and columns 3..k+2, B over rows -2..k-3 and columns 5..m+4, }
 { x over 7..k+6. }

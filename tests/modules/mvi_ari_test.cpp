@@ -14,6 +14,7 @@
 #include <random>
 #include <sstream>
 
+#include "tests/modules/oracle.h"
 #include "tests/support/sandbox.h"
 
 namespace test {
@@ -105,29 +106,6 @@ void add_corner_products(Interval a, Interval b, Exact& low, Exact& high) {
   mpfr_clears(candidate, lowest, highest, static_cast<mpfr_ptr>(nullptr));
   low.add_product(best_low_x, best_low_y);
   high.add_product(best_high_x, best_high_y);
-}
-
-// ---- The REALs as the oracle program reads and writes them ----------------------------------
-
-constexpr int half_bits = 26;
-
-std::string encoded(double x) {
-  std::ostringstream text;
-  if (x == 0) return " 0 0 0 0";
-  int exponent = 0;
-  const double mantissa = std::frexp(std::fabs(x), &exponent);  // in [1/2, 1)
-  const auto fraction = static_cast<std::uint64_t>(std::ldexp(mantissa * 2 - 1, 52));
-  text << ' ' << (x < 0 ? -1 : 1) << ' ' << exponent - 1 << ' ' << (fraction >> half_bits) << ' '
-       << (fraction & ((1u << half_bits) - 1));
-  return text.str();
-}
-
-double decoded(std::istream& text) {
-  long long sign = 0, exponent = 0, upper = 0, lower = 0;
-  text >> sign >> exponent >> upper >> lower;
-  if (sign == 0) return 0.0;
-  const double fraction = std::ldexp(static_cast<double>((upper << half_bits) | lower), -52);
-  return (sign < 0 ? -1 : 1) * std::ldexp(1 + fraction, static_cast<int>(exponent));
 }
 
 std::string shown(Interval x) {
@@ -235,7 +213,7 @@ TEST(MatrixProducts, AreTightEnclosuresOfTheExactProducts) {
       input += std::to_string(code) + ' ' + std::to_string(p.n) + ' ' + std::to_string(p.k) + ' ' +
                std::to_string(p.m);
       for (const auto* factor : {&p.left, &p.right}) {
-        for (const Interval& x : *factor) input += encoded(x.inf) + encoded(x.sup);
+        for (const Interval& x : *factor) input += real_text(x.inf) + real_text(x.sup);
       }
       input += '\n';
       problems.push_back(std::move(p));
@@ -243,8 +221,7 @@ TEST(MatrixProducts, AreTightEnclosuresOfTheExactProducts) {
   }
 
   const Sandbox box;
-  const std::string program =
-      box.build("mvi_ari_oracle", read_file(source_dir / "tests/modules/mvi_ari_oracle.p"));
+  const std::string program = build_oracle(box, "mvi_ari_oracle");
   const Outcome outcome = box.run({program}, {.input = input});
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   const Words lines = lines_of(outcome.out);
@@ -256,7 +233,7 @@ TEST(MatrixProducts, AreTightEnclosuresOfTheExactProducts) {
       for (int j = 0; j < p.m; ++j) {
         ASSERT_LT(line, lines.size()) << "the program wrote too few results";
         std::istringstream text(lines[line++]);
-        const Interval result{decoded(text), decoded(text)};
+        const Interval result{read_real(text), read_real(text)};
         const Interval want = expected(p, i, j);
         if (p.code >= RealNearest && want.inf == want.sup) ++exact_points;
         if (same(result.inf, want.inf) && same(result.sup, want.sup)) continue;
