@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -48,6 +49,25 @@ struct Symbol {
 };
 std::ostream& operator<<(std::ostream& stream, const Symbol& s) {
   return stream << s.code << " '" << s.text << "'";
+}
+
+// How a step that should end the compilation ended it: the exit code it chose, if it did end
+// it, and what it said on the standard error stream.
+struct Ending {
+  std::optional<Exit> code;
+  std::string said;
+};
+
+template <class Step>
+Ending ending(Step step) {
+  testing::internal::CaptureStderr();
+  std::optional<Exit> code;
+  try {
+    step();
+  } catch (const Quit& quit) {
+    code = quit.code;
+  }
+  return {code, testing::internal::GetCapturedStderr()};
 }
 
 struct Placed {
@@ -235,33 +255,18 @@ TEST_F(Lexer, AnIncludedFileTakesTheLineOfItsDirective) {
 TEST_F(Lexer, IncludeFilesCannotNestOrBeMissing) {
   const std::string inner = write("inner.p", "x");
   const std::string outer = write("outer.p", "$I " + inner + "\n");
-  testing::internal::CaptureStderr();
-  try {
-    symbols("$I " + outer + "\n");
-    ADD_FAILURE() << "a nested include file was read";
-  } catch (const Quit& quit) {
-    EXPECT_EQ(quit.code, Exit::LimitExceeded);
-  }
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Nested INCLUDE is not allowed\n");
+  const Ending nested = ending([&] { symbols("$I " + outer + "\n"); });
+  EXPECT_EQ(nested.code, Exit::LimitExceeded) << "a nested include file was read";
+  EXPECT_EQ(nested.said, "Nested INCLUDE is not allowed\n");
 
-  testing::internal::CaptureStderr();
-  try {
-    symbols("$I nosuch.p\n");
-    ADD_FAILURE() << "a missing include file was not noticed";
-  } catch (const Quit& quit) {
-    EXPECT_EQ(quit.code, Exit::FileNotFound);
-  }
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "INCLUDE file nosuch.p not found\n");
+  const Ending missing = ending([&] { symbols("$I nosuch.p\n"); });
+  EXPECT_EQ(missing.code, Exit::FileNotFound) << "a missing include file was not noticed";
+  EXPECT_EQ(missing.said, "INCLUDE file nosuch.p not found\n");
 
-  testing::internal::CaptureStderr();
-  try {
-    srcopen((directory_ / "nosuch.p").string());
-    ADD_FAILURE() << "a missing source was not noticed";
-  } catch (const Quit& quit) {
-    EXPECT_EQ(quit.code, Exit::FileNotFound);
-  }
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "Source file " + (directory_ / "nosuch.p").string() + " not found.\n");
+  const std::string source = (directory_ / "nosuch.p").string();
+  const Ending no_source = ending([&] { srcopen(source); });
+  EXPECT_EQ(no_source.code, Exit::FileNotFound) << "a missing source was not noticed";
+  EXPECT_EQ(no_source.said, "Source file " + source + " not found.\n");
 }
 
 TEST_F(Lexer, OtherDirectivesSkipTheirLinesAndOffSkipsUpToOn) {
