@@ -216,39 +216,8 @@ std::size_t count(const std::string& text, const std::string& piece) {
   return n;
 }
 
-// Every menu, from a first look to the end: commands that find no data; a Hilbert matrix with
-// dimensions refused and a negative one, browsed and inverted; a Boothroyd-Dekker matrix chosen
-// from inside the command loop; a Zielke matrix with two right-hand sides, the first listed to
-// the data file and then again on the screen without being computed anew; an entered singular
-// matrix whose inversion fails each time it is tried; a random matrix; and the end.
-TEST(Quadret, WalksThroughEveryMenu) {
-  const Sandbox box;
-  box.write("data.txt",
-            "1 2 3\n"   // a, b and c of the Zielke matrix
-            "10 8 4\n"  // b, for the solution (1, 1, 1)
-            "5 2 -1\n"  // b, for the solution (1, 0, -1)
-            "3 3\n"     // the entered matrix, with a character that is no number
-            "1 2 3\n"
-            "4 x5 6\n"
-            "7 8 9\n");
-  // The menu choices, one a line, and the dimensions of the generated matrices.
-  const std::string input = joined({
-      "x", "i",    "n",    "b", "?",                 // the main loop without data
-      "h", "22 3", "-3 3", "b",                      // Hilbert
-      "i", "b",    "?",    "q",                      // its inverse
-      "d", "3 17", "3 3",  "B",                      // Boothroyd-Dekker, asked for in the loop
-      "z", "3 3",  "b",                              // Zielke
-      "n", "b",    "i",    "d", "b", "s", "b", "q",  // its first right-hand side
-      "n", "i",    "b",    "q",                      // and its second
-      "e", "b",    "i",    "b", "q", "i", "q",       // an entered singular matrix
-      "r", "2 2",  "Q",                              // a random one, and the end
-  });
-  const Outcome outcome =
-      box.run({quadret, "DATAINPUT=data.txt", "DATAOUTPUT=results.txt"}, {.input = input});
-  ASSERT_EQ(outcome.status, 0) << outcome;
-  EXPECT_EQ(outcome.err, "");
-  const std::string& out = outcome.out;
-
+// The screens of the walk below, in order.
+void expect_walk_screens(const std::string& out) {
   const std::string hilbert = browsed({{60, 30, 20}, {30, 20, 15}, {20, 15, 12}});
   const std::string dekker = browsed({{3, 3, 1}, {6, 8, 3}, {10, 15, 6}});
   const std::string zielke = browsed({{6, 3, 1}, {3, 4, 1}, {1, 1, 2}});
@@ -289,14 +258,10 @@ TEST(Quadret, WalksThroughEveryMenu) {
        "\n\n" + to_screen + prompt + "\n\n" + main_screen + "\n" + prompt + inclusion_screen +
            busy + inclusion_screen + to_screen + prompt + "\n\n" + main_screen + "\n" + prompt +
            "\n" + random_screen + dimensions + "\n" + generated + "\n" + prompt});
-  EXPECT_TRUE(out.ends_with(prompt)) << out;
+}
 
-  // Each computation is announced once: browsing again shows the stored result, a new b or a
-  // failure computes again.
-  EXPECT_EQ(count(out, busy), 5u);
-  EXPECT_EQ(count(out, "Time : "), 3u);
-  EXPECT_TRUE(std::regex_search(out, std::regex(R"( \( Errorcode = +[12] \)\n)"))) << out;
-
+// The enclosures that the walk below showed on the screen and wrote to the data file.
+void expect_walk_results(const std::string& out, const std::string& results) {
   // The inverse of 60 times the Hilbert matrix of order 3, row by row.
   expect_enclosed(listing_after(out, "Inclusion of the inverse matrix:"), {{9, 60},
                                                                            {-36, 60},
@@ -313,10 +278,54 @@ TEST(Quadret, WalksThroughEveryMenu) {
   expect_enclosed(listing_after(out, "Inclusion of the solution:"), {{1, 1}, {1, 1}, {1, 1}});
   expect_enclosed(listing_after(out, "Inclusion of the solution:", second),
                   {{1, 1}, {0, 1}, {-1, 1}});
-  const std::string results = box.read("results.txt");
   EXPECT_TRUE(results.starts_with("\n\n\n\n     Inclusion of the solution:\n\n")) << results;
   expect_enclosed(results, {{1, 1}, {1, 1}, {1, 1}});
   EXPECT_TRUE(std::regex_search(results, std::regex("\nTime : [0-9]+ msec\n\n\n\n$"))) << results;
+}
+
+// Every menu, from a first look to the end: commands that find no data; a Hilbert matrix with
+// dimensions refused and a negative one, browsed and inverted; a Boothroyd-Dekker matrix chosen
+// from inside the command loop; a Zielke matrix with two right-hand sides, the first listed to
+// the data file and then again on the screen without being computed anew; an entered singular
+// matrix whose inversion fails each time it is tried; a random matrix; and the end.
+TEST(Quadret, WalksThroughEveryMenu) {
+  const Sandbox box;
+  box.write("data.txt",
+            "1 2 3\n"   // a, b and c of the Zielke matrix
+            "10 8 4\n"  // b, for the solution (1, 1, 1)
+            "5 2 -1\n"  // b, for the solution (1, 0, -1)
+            "3 3\n"     // the entered matrix, with a character that is no number
+            "1 2 3\n"
+            "4 x5 6\n"
+            "7 8 9\n");
+  // The menu choices, one a line, and the dimensions of the generated matrices.
+  const std::string input = joined({
+      "x", "i",    "n",    "b", "?",                 // the main loop without data
+      "h", "22 3", "-3 3", "b",                      // Hilbert
+      "i", "b",    "?",    "q",                      // its inverse
+      "d", "3 17", "3 3",  "B",                      // Boothroyd-Dekker, asked for in the loop
+      "z", "3 3",  "b",                              // Zielke
+      "n", "b",    "i",    "d", "b", "s", "b", "q",  // its first right-hand side
+      "n", "i",    "b",    "q",                      // and its second
+      "e", "b",    "i",    "b", "q", "i", "q",       // an entered singular matrix
+      "r", "2 2",  "Q",                              // a random one, and the end
+  });
+  const Outcome outcome =
+      box.run({quadret, "DATAINPUT=data.txt", "DATAOUTPUT=results.txt"}, {.input = input});
+  ASSERT_EQ(outcome.status, 0) << outcome;
+  EXPECT_EQ(outcome.err, "");
+  const std::string& out = outcome.out;
+
+  expect_walk_screens(out);
+  EXPECT_TRUE(out.ends_with(prompt)) << out;
+
+  // Each computation is announced once: browsing again shows the stored result, a new b or a
+  // failure computes again.
+  EXPECT_EQ(count(out, busy), 5u);
+  EXPECT_EQ(count(out, "Time : "), 3u);
+  EXPECT_TRUE(std::regex_search(out, std::regex(R"( \( Errorcode = +[12] \)\n)"))) << out;
+
+  expect_walk_results(out, box.read("results.txt"));
 }
 
 // Without b, I encloses the pseudo-inverse of a matrix with more rows than columns, an n x m
