@@ -2,6 +2,7 @@
 // again, damaged files, when the file is rewritten, and the queue of used modules.
 #include <gmock/gmock.h>
 
+#include <initializer_list>
 #include <random>
 
 #include "compiler/frontend/base/diagnostics.h"
@@ -206,6 +207,23 @@ binnode* chain(const std::vector<binnode*>& nodes) {
 
 constexpr TimeStamp stamp = {.year = 91, .day = 58, .hour = 14, .minute = 7};
 
+// The denoter of the enumerated type, whose constants are declared in the module.
+binnode* enumeration(Module& m, idrec* type, std::initializer_list<const char*> texts) {
+  binnode* constants = binnew(Sym::LeftParen);
+  int ordinal = 0;
+  for (const char* text : texts) {
+    idrec* constant = m.entry(text, IdKind::Const);
+    constant->bin = binnewid(Sym::cIdlist, constant);
+    constant->type = type->bin;
+    constant->value = integer(ordinal++);
+    idinsert(current_block(), constant);
+    binnode* last = constants;
+    while (binright(last)) last = binright(last);
+    binappend(last, constant->bin);
+  }
+  return constants;
+}
+
 // The module of the round trip, and the bytes that the format makes of it, written out by hand.
 // Codes: INNER 22, OUTER 23, COLOR 24, POINT 25, g01eom 26, LINK 27, NODE 28, DV 29, SHAPE 30.
 binnode* geom() {
@@ -226,19 +244,7 @@ binnode* geom() {
                         false);
   m.type("UNUSED", named(Sym::Char), false);
   idrec* color = m.entry("COLOR", IdKind::Type);
-  binnode* constants = binnew(Sym::LeftParen);
-  int ordinal = 0;
-  for (const char* text : {"RED", "GREEN"}) {
-    idrec* constant = m.entry(text, IdKind::Const);
-    constant->bin = binnewid(Sym::cIdlist, constant);
-    constant->type = color->bin;
-    constant->value = integer(ordinal++);
-    idinsert(current_block(), constant);
-    binnode* last = constants;
-    while (binright(last)) last = binright(last);
-    binappend(last, constant->bin);
-  }
-  m.type("COLOR", constants, true, color);
+  m.type("COLOR", enumeration(m, color, {"RED", "GREEN"}), true, color);
   idrec* point = m.entry("POINT", IdKind::Type);
   point->flags.set(IdFlag::GlobalStructure);
   m.type("POINT", record({section({field("X"), field("Y")}, named(Sym::Real))}), true, point);
