@@ -207,7 +207,8 @@ Typed dereference(binnode* selection, Context context) {
 Typed indexed(binnode* node, Context context) {
   idrec* entry = binid(node);
   if (binkind(node) != Sym::cArry || is_variable(entry)) return indextype(node, context);
-  if (idkind(entry) == IdKind::Unknown) return failed(node, ValueClass::Nothing);
+  // An entry of unknown kind has been reported as undeclared; a word without an entry has not.
+  if (entry && idkind(entry) == IdKind::Unknown) return failed(node, ValueClass::Nothing);
   OpenFunction open;
   if (context == Context::Target && idkind(entry) == IdKind::Function) open = open_function(entry);
   if (!open.result) {

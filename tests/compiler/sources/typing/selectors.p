@@ -19,8 +19,10 @@ BEGIN
   i := i.f;        { error: 1414 at 19:9 }
   i := r.z;        { error: 1415 at 20:10 }
   i := p1[1];      { error: 1416 at 21:8 }
-  i := i(1);       { error: 1409 at 22:8 }
-  x := ['a', 1];   { error: 1408 at 23:14 }
-  x := [1.5];      { error: 1601 at 24:9 }
-  i := #(i)        { error: 1607 at 25:5 }
+  i := EOF[1];     { error: 1416 at 22:8 }
+  FORWARD[1] := i; { error: 1416 at 23:3 }
+  i := i(1);       { error: 1409 at 24:8 }
+  x := ['a', 1];   { error: 1408 at 25:14 }
+  x := [1.5];      { error: 1601 at 26:9 }
+  i := #(i)        { error: 1607 at 27:5 }
 END.
