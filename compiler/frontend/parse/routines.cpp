@@ -1,6 +1,8 @@
 // The parser of procedure and function declarations.
 #include "compiler/frontend/parse/routines.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 #include "compiler/frontend/base/options.h"
@@ -158,6 +160,13 @@ Heading routinehead(Role role) {
   return {node, declare(routine, role)};
 }
 
+// Whether the text can stand as a name in the generated C.
+bool is_c_name(std::string_view text) {
+  const auto is_name_character = [](unsigned char c) { return std::isalnum(c) || c == '_'; };
+  return !text.empty() && !std::isdigit(static_cast<unsigned char>(text.front())) &&
+         std::ranges::all_of(text, is_name_character);
+}
+
 // external = EXTERNAL [ identifier | string ]
 binnode* external(const Linkage& linkage) {
   binnode* node = binnew(Sym::External);
@@ -165,6 +174,8 @@ binnode* external(const Linkage& linkage) {
   linkage.module = Name::None;
   nextsym_keeping_case();
   if (idsym() || at(Sym::cScon, Sym::cCcon)) {
+    // A string is passed to C as it stands, so it must be a name there.
+    if (!is_c_name(lookahead.text)) report(Diag::BadExternalName);
     linkage.csym = namelookup(lookahead.text);
     nextsym();
   } else if (at(Sym::Semicolon)) {

@@ -9,5 +9,7 @@ TYPE
   v = DYNAMIC ARRAY [*] OF INTEGER;
 PROCEDURE WRITELN (VAR f: TEXT; x, y: INTEGER); { error: 1031 at 10:11 }
 BEGIN END;
+PROCEDURE c_routine; EXTERNAL 'c_name';
+PROCEDURE quoted; EXTERNAL 'it''s'; { error: 1043 at 13:28 }
 BEGIN
 END.
