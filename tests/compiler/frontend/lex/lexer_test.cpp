@@ -32,8 +32,9 @@ struct Quit {
   Exit code;
 };
 
-void report(Diag number, Position position, std::string_view text) {
-  reported.push_back({static_cast<int>(number), position.line, position.column, std::string(text)});
+void report(Diag diagnostic, Position position, std::string_view text) {
+  reported.push_back(
+      {static_cast<int>(diagnostic), position.line, position.column, std::string(text)});
 }
 void compquit(Exit code) { throw Quit{code}; }
 bool source_is_stdin() { return false; }
