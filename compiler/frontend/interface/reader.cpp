@@ -142,6 +142,8 @@ class Reader {
   void variable_record();
   void routine_record(IdKind kind);
   void operator_record();
+  bool operator_symbol(int head, oprec& meaning);
+  void declare_operator(oprec& meaning, bool left_var);
   void conversion_record();
   void dispatch(int letter);
   void finish();
@@ -720,25 +722,50 @@ bool is_operator_code(char head, int code) {
 }
 
 // O: head "(" operands ")" [ ":" result ]
+// The symbol after the head of an operator record: ":=" for an assignment, else the code of a
+// symbol or of a named operator. False, reported, when the bytes are neither.
+bool Reader::operator_symbol(int head, oprec& meaning) {
+  if (head == part::assignment_head) {
+    meaning.code = Sym::Assign;
+    return true;
+  }
+  if (head != part::symbol_head && head != part::named_head) {
+    report(Diag::InterfaceUnexpectedByte,
+           text("%c = ord(%d) (operator head, line %d)", shown(head), head, line_));
+    return false;
+  }
+  const int byte = get();
+  const int code = byte + part::operator_code_base;
+  if (byte == end_of_file || !is_operator_code(static_cast<char>(head), code)) {
+    report(Diag::InterfaceUnexpectedByte,
+           text("%c = ord(%d) (operator code, line %d)", shown(byte), byte, line_));
+    return false;
+  }
+  meaning.code = static_cast<Sym>(code);
+  return true;
+}
+
+// Enters an imported meaning whose operands and result have been read. A named operator takes
+// the priority its module gave it, unless the name already binds otherwise here.
+void Reader::declare_operator(oprec& meaning, bool left_var) {
+  if (meaning.name != Name::None && namecode(meaning.name) != meaning.code) {
+    if (namecode(meaning.name) == Sym::cIdent) {
+      namesetcode(meaning.name, meaning.code);
+    } else {
+      report(Diag::OperatorPriorityDiffers, nametext(meaning.name));
+    }
+  }
+  meaning.flags.set(IdFlag::Imported);
+  meaning.flags.set(IdFlag::Global);
+  meaning.flags.set(IdFlag::LeftVar, left_var);
+  oprec* op = opdeclare(current_block(), meaning);
+  if (op && !op->bin) op->bin = binnewop(op);
+}
+
 void Reader::operator_record() {
   oprec meaning;
   const int head = get();
-  if (head == part::assignment_head) {
-    meaning.code = Sym::Assign;
-  } else if (head == part::symbol_head || head == part::named_head) {
-    const int byte = get();
-    const int code = byte + part::operator_code_base;
-    if (byte == end_of_file || !is_operator_code(static_cast<char>(head), code)) {
-      report(Diag::InterfaceUnexpectedByte,
-             text("%c = ord(%d) (operator code, line %d)", shown(byte), byte, line_));
-      return;
-    }
-    meaning.code = static_cast<Sym>(code);
-  } else {
-    report(Diag::InterfaceUnexpectedByte,
-           text("%c = ord(%d) (operator head, line %d)", shown(head), head, line_));
-    return;
-  }
+  if (!operator_symbol(head, meaning)) return;
   if (head == part::named_head) {
     NameDefinition definition;
     if (!namedef(definition)) return;
@@ -778,23 +805,11 @@ void Reader::operator_record() {
     result = parameter_type();
   }
   if (!visible_) return;
-
-  if (meaning.name != Name::None && namecode(meaning.name) != meaning.code) {
-    if (namecode(meaning.name) == Sym::cIdent) {
-      namesetcode(meaning.name, meaning.code);
-    } else {
-      report(Diag::OperatorPriorityDiffers, nametext(meaning.name));
-    }
-  }
   meaning.left = binid(left);
   meaning.right = binid(right);
   meaning.result = result;
-  meaning.flags.set(IdFlag::Imported);
-  meaning.flags.set(IdFlag::Global);
-  meaning.flags.set(IdFlag::LeftVar, left && first_var);
   meaning.flags.set(IdFlag::RightVar, right_var);
-  oprec* op = opdeclare(current_block(), meaning);
-  if (op && !op->bin) op->bin = binnewop(op);
+  declare_operator(meaning, left && first_var);
 }
 
 // R: the function that real literals go through.
