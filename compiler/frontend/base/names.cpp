@@ -1,7 +1,9 @@
 #include "compiler/frontend/base/names.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <deque>
-#include <unordered_map>
+#include <vector>
 
 namespace korc {
 namespace {
@@ -11,14 +13,48 @@ struct Entry {
   Sym code;
 };
 
-std::deque<Entry> entries;  // by index; a deque, because the map below refers to the texts
-std::unordered_map<std::string_view, Name> by_text;
+std::deque<Entry> entries;  // by index; a deque, so that a text stays where it is
 
 Entry& nameentry(Name name) { return entries[static_cast<size_t>(name)]; }
 
+// The names by text: open addressing with linear probing in a table whose size is a power of two,
+// kept at most half full. A slot holds a name, or None when it is free.
+std::vector<Name> slots(std::size_t{1} << 12, Name::None);
+std::size_t slots_used = 0;
+
+std::size_t text_hash(std::string_view text) {
+  constexpr std::uint64_t offset_basis = 14695981039346656037U;  // 64-bit FNV-1a
+  constexpr std::uint64_t prime = 1099511628211U;
+  std::uint64_t hash = offset_basis;
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * prime;
+  return static_cast<std::size_t>(hash);
+}
+
+// The slot that holds the text, or the free slot where it belongs.
+Name& slot_for(std::string_view text) {
+  const std::size_t mask = slots.size() - 1;
+  for (std::size_t index = text_hash(text) & mask;; index = (index + 1) & mask) {
+    Name& slot = slots[index];
+    if (slot == Name::None || nameentry(slot).text == text) return slot;
+  }
+}
+
+void grow_slots() {
+  std::vector<Name> old(slots.size() * 2, Name::None);
+  old.swap(slots);
+  for (const Name name : old)
+    if (name != Name::None) slot_for(nameentry(name).text) = name;
+}
+
+// Enters a new name; a text that is there already keeps its first name.
 Name nameinsert(std::string_view text, Sym code) {
   const auto name = static_cast<Name>(entries.size());
-  by_text.emplace(entries.emplace_back(Entry{std::string(text), code}).text, name);
+  entries.push_back(Entry{std::string(text), code});
+  Name& slot = slot_for(text);
+  if (slot == Name::None) {
+    slot = name;
+    if (2 * ++slots_used > slots.size()) grow_slots();
+  }
   return name;
 }
 
@@ -46,8 +82,8 @@ void nameinit() {
 }
 
 Name namelookup(std::string_view text) {
-  const auto known = by_text.find(text);
-  return known != by_text.end() ? known->second : nameinsert(text, Sym::cIdent);
+  const Name known = slot_for(text);
+  return known != Name::None ? known : nameinsert(text, Sym::cIdent);
 }
 
 Sym namecode(Name name) { return name == Name::None ? Sym::Unknown : nameentry(name).code; }
