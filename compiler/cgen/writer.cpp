@@ -2,8 +2,10 @@
 #include "compiler/cgen/writer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace korc {
@@ -27,13 +29,14 @@ Writer writer;
 // would cost more than the rest of the writer. It goes out when it reaches pending_limit, when the
 // stream changes, and at exit. Standard output gets each piece at once, in step with the messages
 // written there.
-std::string pending;
 constexpr std::size_t pending_limit = 1 << 16;
+std::array<char, pending_limit> pending;
+std::size_t pending_size = 0;
 
 void write_pending() {
-  if (writer.output && !pending.empty())
-    std::fwrite(pending.data(), 1, pending.size(), writer.output);
-  pending.clear();
+  if (writer.output && pending_size > 0)
+    std::fwrite(pending.data(), 1, pending_size, writer.output);
+  pending_size = 0;
 }
 
 void put(std::string_view text) {
@@ -42,8 +45,15 @@ void put(std::string_view text) {
   } else if (writer.output == stdout) {
     std::fwrite(text.data(), 1, text.size(), writer.output);
   } else if (writer.output) {
-    pending.append(text);
-    if (pending.size() >= pending_limit) write_pending();
+    if (text.size() > pending_limit - pending_size) {
+      write_pending();
+      if (text.size() >= pending_limit) {
+        std::fwrite(text.data(), 1, text.size(), writer.output);
+        return;
+      }
+    }
+    std::memcpy(pending.data() + pending_size, text.data(), text.size());
+    pending_size += text.size();
   }
 }
 
@@ -129,7 +139,7 @@ void emitmerge(std::FILE* source) { writer.merge = source; }
 
 void emitreset() {
   writer = Writer{};
-  pending.clear();
+  pending_size = 0;
 }
 
 void emit(std::string_view text) {
