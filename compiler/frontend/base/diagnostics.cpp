@@ -111,27 +111,24 @@ void record(int number, Position position, std::string_view text) {
   std::fputc('\n', errmess);
 }
 
-// The lowest address that the stack may reach before check_stack ends the compilation; 0 when
-// the platform does not say where the stack is.
 std::uintptr_t stack_limit() {
-  static const std::uintptr_t limit = [] {
-    pthread_attr_t attributes;
-    if (pthread_getattr_np(pthread_self(), &attributes) != 0) return std::uintptr_t{0};
-    void* lowest = nullptr;
-    std::size_t size = 0;
-    const bool known = pthread_attr_getstack(&attributes, &lowest, &size) == 0;
-    pthread_attr_destroy(&attributes);
-    if (!known) return std::uintptr_t{0};
-    // An unlimited stack would grow until memory runs out; no sensible source needs this much.
-    const std::size_t usable = std::min(size, deepest_stack);
-    // What the last report and the deepest routine between two checks may need.
-    const std::size_t margin = std::min(std::max(usable / 8, least_stack_margin), usable / 2);
-    return reinterpret_cast<std::uintptr_t>(lowest) + size - usable + margin;
-  }();
-  return limit;
+  pthread_attr_t attributes;
+  if (pthread_getattr_np(pthread_self(), &attributes) != 0) return std::uintptr_t{0};
+  void* lowest = nullptr;
+  std::size_t size = 0;
+  const bool known = pthread_attr_getstack(&attributes, &lowest, &size) == 0;
+  pthread_attr_destroy(&attributes);
+  if (!known) return std::uintptr_t{0};
+  // An unlimited stack would grow until memory runs out; no sensible source needs this much.
+  const std::size_t usable = std::min(size, deepest_stack);
+  // What the last report and the deepest routine between two checks may need.
+  const std::size_t margin = std::min(std::max(usable / 8, least_stack_margin), usable / 2);
+  return reinterpret_cast<std::uintptr_t>(lowest) + size - usable + margin;
 }
 
 }  // namespace
+
+const std::uintptr_t stack_floor = stack_limit();
 
 void compquit(Exit code) {
   std::fflush(nullptr);
@@ -208,11 +205,6 @@ void diskfull(const std::string& path) {
   std::fprintf(stderr, disk_message, path.c_str());
   report(Diag::WriteFailed, current_position, path);
   compquit(Exit::WriteFailed);
-}
-
-void check_stack() {
-  const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
-  if (here < stack_limit()) nomemory();
 }
 
 void outstr(std::string_view text) {

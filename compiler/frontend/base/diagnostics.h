@@ -1,6 +1,7 @@
 // Diagnostics: shown on the message stream, counted, and recorded in the file errmess.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -44,9 +45,16 @@ int message_count();  // suppressed warnings included
 [[noreturn]] void nomemory();
 [[noreturn]] void diskfull(const std::string& path);
 
+// The lowest address that the stack may reach before check_stack ends the compilation; 0 when
+// the platform does not say where the stack is.
+extern const std::uintptr_t stack_floor;
+
 // Ends the compilation through nomemory before the stack runs out. Every routine whose recursion
-// follows the nesting of the source calls it.
-void check_stack();
+// follows the nesting of the source calls it, so it is inline: a call for each costs more than
+// the comparison.
+inline void check_stack() {
+  if (reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) < stack_floor) nomemory();
+}
 
 // The line buffer, through which dumps and notes reach the message stream.
 void outstr(std::string_view text);
