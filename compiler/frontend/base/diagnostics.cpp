@@ -126,6 +126,17 @@ std::uintptr_t stack_limit() {
   return reinterpret_cast<std::uintptr_t>(lowest) + size - usable + margin;
 }
 
+// What korc holds lives until it ends, when the system takes it all back at once: freeing it piece
+// by piece would cost more than some phases. Under AddressSanitizer it is freed, so that the leak
+// check sees only what was lost on the way.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool free_at_exit = true;
+#elif defined(__has_feature)
+constexpr bool free_at_exit = __has_feature(address_sanitizer);
+#else
+constexpr bool free_at_exit = false;
+#endif
+
 }  // namespace
 
 const std::uintptr_t stack_floor = stack_limit();
@@ -137,7 +148,9 @@ void compquit(Exit code) {
 
 void compend() {
   std::fflush(nullptr);
-  std::exit(std::min(errors, largest_status));
+  const int status = std::min(errors, largest_status);
+  if (!free_at_exit) std::_Exit(status);
+  std::exit(status);
 }
 
 void start_diagnostics() {
