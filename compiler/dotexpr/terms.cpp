@@ -487,7 +487,10 @@ binnode* inner_loop(Name counter, binnode* width, binnode* body) {
     d_check("the inner width of a product is missing", nullptr, this_file);
     return body;
   }
-  return d_mkfor(d_sym(counter), binnewvalue(0), width, body);
+  // The width is worked out once, not again after each term.
+  const Name last = binlocalvar("Nw", stdtype(Sym::Integer));
+  return d_stmlist(
+      {d_mkassign(d_sym(last), width), d_mkfor(d_sym(counter), binnewvalue(0), d_sym(last), body)});
 }
 
 binnode* d_gaddmul(const worknode* product) {
