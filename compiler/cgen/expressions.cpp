@@ -121,11 +121,16 @@ void genargument(const CArgument& argument) {
   genroutine_designator(argument.routine);
 }
 
-void genarguments(const std::vector<CArgument>& arguments) {
+// The first argument may be given as a text in its place.
+void genarguments(const std::vector<CArgument>& arguments, const std::string* first = nullptr) {
   emit("(");
   for (size_t i = 0; i < arguments.size(); ++i) {
     if (i > 0) emit(", ");
-    genargument(arguments[i]);
+    if (i == 0 && first) {
+      emit(*first);
+    } else {
+      genargument(arguments[i]);
+    }
   }
   emit(")");
 }
@@ -177,8 +182,14 @@ bool takes_c_texts(std::string_view routine) {
 void genccall(binnode* call) {
   markline(call);
   const std::string& routine = nametext(binsym(call));
-  emit(routine);
-  genarguments(c_arguments(binright(call), takes_c_texts(routine)));
+  const std::string* copy = descriptor_copy(call);
+  // y_ixcN becomes y_inxN, which reaches the same element without the check.
+  if (copy && gen.unchecked_accesses && is_checked_access(routine)) {
+    emit("y_inx" + routine.substr(5));
+  } else {
+    emit(routine);
+  }
+  genarguments(c_arguments(binright(call), takes_c_texts(routine)), copy);
 }
 
 // The run time's conversion of real literals, which has a form that remembers its results.

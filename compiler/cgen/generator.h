@@ -7,6 +7,7 @@
 // statements.cpp  statements
 // expressions.cpp expressions, designators, calls and literals
 // sharing.cpp     which variables inner routines reach, and so which routines need a frame
+// descriptors.cpp descriptors that a loop reads from local copies; its index checks
 #pragma once
 
 #include <cstdio>
@@ -48,7 +49,8 @@ struct Generator {
   std::string header_path;
   bool is_module = false;
   int level = global_level;
-  int last_line = 0;  // of the last e_line assignment
+  int last_line = 0;    // of the last e_line assignment
+  int line_stores = 0;  // e_line assignments written so far
   Name static_link = Name::None;
   RoutineContext* routine = nullptr;  // innermost; null at the unit's level
   blkrec* unit_block = nullptr;
@@ -56,6 +58,8 @@ struct Generator {
   std::unordered_map<const idrec*, Name> companions;  // static links of routine parameters
   std::unordered_set<const idrec*> bound_files;
   std::unordered_set<const idrec*> declared;  // members of a frame, declared there
+  std::unordered_map<const idrec*, std::string> descriptor_copies;  // of the loop being written
+  bool unchecked_accesses = false;  // in a pass whose indices were tested before it
 };
 
 inline Generator gen;
@@ -175,6 +179,34 @@ std::string entry_designator(const idrec* entry);
 
 // The name as the dialect source writes it.
 std::string dialect_name(const idrec* entry);
+
+// ---- descriptors.cpp ----------------------------------------------------------------------------
+
+// Written before a FOR loop's first pass: copies of the descriptors of the arrays whose elements
+// the body reaches, when nothing in it can change a descriptor; element accesses of the body then
+// read the copies, until the guard ends. Within an outer loop that has copies, it makes none.
+class DescriptorCopies {
+ public:
+  explicit DescriptorCopies(const binnode* body);
+  ~DescriptorCopies();
+  DescriptorCopies(const DescriptorCopies&) = delete;
+  DescriptorCopies& operator=(const DescriptorCopies&) = delete;
+
+ private:
+  bool active = false;
+};
+
+// The copy that an element access (a call of y_ixc2 and the like) reads, if any.
+const std::string* descriptor_copy(const binnode* access);
+
+// Whether the routine is an element access that checks its indices: y_ixc1, y_ixc2, y_ixc3.
+bool is_checked_access(std::string_view routine);
+
+// For a FOR loop without inner loops whose every checked access reads a copied descriptor, with
+// indices that are its control variable or variables it leaves as they are: the conditions in C,
+// tested after the test before the first pass, that every index of every pass lies within its
+// bounds and that "-tr" is off, so that no check would fail or show. None for any other loop.
+std::vector<std::string> unchecked_range_test(const binnode* loop);
 
 // ---- sharing.cpp --------------------------------------------------------------------------------
 

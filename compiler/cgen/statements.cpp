@@ -96,28 +96,26 @@ void gencase(binnode* node) {
   emitnl();
 }
 
-// FOR v := s TO e DO b. The test before the first pass and the one after each pass compare with
-// the limit itself, so that no step ever goes past it, even at MAXINT.
-void genfor(binnode* node) {
-  binnode* assignment = binleft(node);
+// The line of a FOR or WHILE loop again at the end of a pass, for its test and the next pass. A
+// pass that set no line of its own, since the count of line assignments stood at stores_before,
+// left the loop's line as it found it, and needs none.
+void genline_again(const binnode* loop, int stores_before) {
+  if (gen.line_stores != stores_before) genline(loop, true, true);
+}
+
+// The passes of FOR v := s TO e DO b, once the test before the first one has let them start.
+void genfor_passes(binnode* node) {
   binnode* direction = binright(node);
   const bool upward = binkind(direction) != Sym::Downto;
-  binnode* variable = binleft(assignment);
-  markline(node);
-  emit("if ((");
-  genexpr(assignment);
-  emit(upward ? ") <= " : ") >= ");
-  genexpr(binleft(direction), 10);
-  emit(") {");
-  emitindent();
-  emitnl();
+  binnode* variable = binleft(binleft(node));
   emit("for (;; ");
   genexpr(variable, 15);
   emit(upward ? "++) {" : "--) {");
   emitindent();
   emitnl();
+  const int stores_before = gen.line_stores;
   genstm(binright(direction));
-  genline(node, true, true);
+  genline_again(node, stores_before);
   emit("if (");
   genexpr(variable, 10);
   emit(upward ? " >= " : " <= ");
@@ -126,8 +124,50 @@ void genfor(binnode* node) {
   emitundent();
   emitnl();
   emit("}");
-  emitundent();
   emitnl();
+}
+
+// FOR v := s TO e DO b. The test before the first pass and the one after each pass compare with
+// the limit itself, so that no step ever goes past it, even at MAXINT.
+void genfor(binnode* node) {
+  binnode* assignment = binleft(node);
+  binnode* direction = binright(node);
+  const bool upward = binkind(direction) != Sym::Downto;
+  markline(node);
+  emit("if ((");
+  genexpr(assignment);
+  emit(upward ? ") <= " : ") >= ");
+  genexpr(binleft(direction), 10);
+  emit(") {");
+  emitindent();
+  emitnl();
+  const DescriptorCopies copies(binright(direction));
+  const std::vector<std::string> range_test = unchecked_range_test(node);
+  if (range_test.empty()) {
+    genfor_passes(node);
+  } else {
+    // The same passes twice: without index checks when the test shows that none could fail,
+    // else with them. Both start from the same line state.
+    const int last_line = gen.last_line;
+    emit("if (");
+    for (size_t i = 0; i < range_test.size(); ++i) emit((i > 0 ? " && " : "") + range_test[i]);
+    emit(") {");
+    emitindent();
+    emitnl();
+    gen.unchecked_accesses = true;
+    genfor_passes(node);
+    gen.unchecked_accesses = false;
+    gen.last_line = last_line;
+    emitundent();
+    emit("} else {");
+    emitindent();
+    emitnl();
+    genfor_passes(node);
+    emitundent();
+    emit("}");
+    emitnl();
+  }
+  emitundent();
   emit("}");
   emitnl();
 }
@@ -145,6 +185,7 @@ void genwhile(binnode* node) {
   emit(") {");
   emitindent();
   emitnl();
+  const int stores_before = gen.line_stores;
   if (pending) {
     genstm(binleft(test));
     emit("if (!(");
@@ -153,7 +194,7 @@ void genwhile(binnode* node) {
     emitnl();
   }
   genstm(binright(node));
-  genline(node, true, true);
+  genline_again(node, stores_before);
   emitundent();
   emit("}");
   emitnl();
@@ -267,6 +308,7 @@ void genline(const binnode* node, bool statement, bool forced) {
   if (!forced && node->line == gen.last_line) return;
   if (node->line <= 0) return;
   gen.last_line = node->line;
+  ++gen.line_stores;
   emit("e_line = " + std::to_string(node->line));
   if (statement) {
     emit(";");
