@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "compiler/cgen/generator.h"
@@ -114,6 +115,14 @@ struct RangeTest {
   const idrec* control;
   std::string first, last;  // of the control variable, in C
   std::vector<std::string> conditions;
+  std::unordered_map<const idrec*, bool> assigned;  // the indices met so far
+
+  // Whether the body leaves the index as it is; each index is looked for in the body once.
+  bool invariant(const idrec* index) {
+    const auto found = assigned.find(index);
+    if (found != assigned.end()) return !found->second;
+    return !assigned.emplace(index, assigns(body, index)).first->second;
+  }
 
   void require(const std::string& condition) {
     if (std::find(conditions.begin(), conditions.end(), condition) == conditions.end())
@@ -135,7 +144,7 @@ struct RangeTest {
         require(last + " <= " + bounds + "ubound");
         continue;
       }
-      if (assigns(body, index)) return false;
+      if (!invariant(index)) return false;
       const std::string value = entry_designator(index);
       require(value + " >= " + bounds + "lbound");
       require(value + " <= " + bounds + "ubound");
@@ -169,7 +178,7 @@ std::vector<std::string> unchecked_range_test(const binnode* loop) {
   if (!invariant_limit) return {};
   const bool upward = binkind(direction) != Sym::Downto;
   const std::string start = entry_designator(control), end = expr_text(limit, 10);
-  RangeTest test{body, control, upward ? start : end, upward ? end : start, {}};
+  RangeTest test{body, control, upward ? start : end, upward ? end : start, {}, {}};
   if (!test.add_all(body) || test.conditions.empty()) return {};
   test.conditions.insert(test.conditions.begin(), "!e_tracing");
   return test.conditions;
