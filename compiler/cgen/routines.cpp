@@ -417,14 +417,23 @@ void genvalue_parameter_release(const Routine& routine) {
       genvarop(entry_designator(formal.entry), formal.type, Mode::Release, formal.entry, nullptr);
 }
 
-void genbody(const Routine& routine, RoutineContext& context) {
-  emitnl();
-  emit("{");
-  emitindent();
-  emitnl();
-  const bool result_variable = routine.kind != Sym::Procedure && !routine.hidden_result;
-  const bool result_in_frame = routine.result && is_shared(routine.result);
-  if (result_variable && !result_in_frame) {
+// Whether the routine keeps its result in a variable of its own, and whether that lives in its
+// frame.
+struct ResultPlace {
+  bool variable = false;
+  bool in_frame = false;
+};
+
+ResultPlace result_place(const Routine& routine) {
+  return {.variable = routine.kind != Sym::Procedure && !routine.hidden_result,
+          .in_frame = routine.result && is_shared(routine.result)};
+}
+
+// The locals of the body: the result, the declarations, the copies of array parameters, the
+// auxiliaries and the frame that inner routines reach. Returns the declarations.
+binnode* genlocals(const Routine& routine, RoutineContext& context) {
+  const ResultPlace place = result_place(routine);
+  if (place.variable && !place.in_frame) {
     gentype(routine.result_type);
     gendeclarator(result_name(routine), routine.result_type, false);
     emit(" = " + zero_of(routine.result_type) + ";");
@@ -440,31 +449,59 @@ void genbody(const Routine& routine, RoutineContext& context) {
     emitnl();
   }
   declare_auxiliaries(routine.block);
-  const Frame* frame = context.frame;
-  if (frame) {
+  if (const Frame* frame = context.frame) {
     context.local_frame = unique_name("dn");
     context.saved_frame = unique_name("dn");
     emit(nametext(frame->type) + " " + nametext(context.local_frame) + " = {0}, *" +
          nametext(context.saved_frame) + ";");
     emitnl();
   }
+  return declarations;
+}
+
+// Puts the routine's frame at the head of the chain that inner routines follow.
+void genframe_entry(const Routine& routine, const RoutineContext& context) {
+  const Frame* frame = context.frame;
+  const std::vector<const Frame*> outer = enclosing_frames(routine.block);
+  if (!outer.empty()) {
+    emit(nametext(context.local_frame) + ".pred = " + nametext(outer.front()->pointer) + ";");
+    emitnl();
+  }
+  emit(nametext(context.saved_frame) + " = " + nametext(frame->pointer) + "; " +
+       nametext(frame->pointer) + " = &" + nametext(context.local_frame) + ";");
+  emitnl();
+}
+
+void genreturn(const Routine& routine, const RoutineContext& context) {
+  const ResultPlace place = result_place(routine);
+  if (routine.hidden_result) {
+    emit("return " + result_name(routine) + ";");
+    emitnl();
+  } else if (place.variable) {
+    const std::string value = place.in_frame && context.frame
+                                  ? nametext(context.local_frame) + "." + result_name(routine)
+                                  : result_name(routine);
+    emit("return " + value + ";");
+    emitnl();
+  }
+}
+
+void genbody(const Routine& routine, RoutineContext& context) {
+  emitnl();
+  emit("{");
+  emitindent();
+  emitnl();
+  binnode* declarations = genlocals(routine, context);
+  const Frame* frame = context.frame;
   gentrace_push(trace_name(routine));
   genline(routine.body, true, true);
   const bool repairs = !routine.op && idflag(routine.entry, IdFlag::PassedAsArgument);
   Display display;
   if (repairs) display = genrepair_on_entry(routine);
-  if (frame) {
-    const std::vector<const Frame*> outer = enclosing_frames(routine.block);
-    if (!outer.empty()) {
-      emit(nametext(context.local_frame) + ".pred = " + nametext(outer.front()->pointer) + ";");
-      emitnl();
-    }
-    emit(nametext(context.saved_frame) + " = " + nametext(frame->pointer) + "; " +
-         nametext(frame->pointer) + " = &" + nametext(context.local_frame) + ";");
-    emitnl();
-  }
+  if (frame) genframe_entry(routine, context);
   genparameter_copies(routine, frame, context.local_frame);
   genblockvars(declarations, Mode::Initialise);
+  const bool result_variable = result_place(routine).variable;
   const std::string result =
       routine.result ? entry_designator(routine.result) : result_name(routine);
   if (result_variable)
@@ -487,16 +524,7 @@ void genbody(const Routine& routine, RoutineContext& context) {
     emit("e_popp();");
     emitnl();
   }
-  if (routine.hidden_result) {
-    emit("return " + result_name(routine) + ";");
-    emitnl();
-  } else if (result_variable) {
-    const std::string value = result_in_frame && frame
-                                  ? nametext(context.local_frame) + "." + result_name(routine)
-                                  : result_name(routine);
-    emit("return " + value + ";");
-    emitnl();
-  }
+  genreturn(routine, context);
   markline(routine.body);
   emitundent();
   emit("}");
