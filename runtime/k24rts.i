@@ -355,6 +355,12 @@ a_intg d_sign(d_otpr sum);
 /* Add or subtract a real, an exact product or another accumulator; round the sum once. */
 void d_radd(d_otpr *sum, a_real x), d_rsub(d_otpr *sum, a_real x);
 void d_padd(d_otpr *sum, a_real x, a_real y), d_psub(d_otpr *sum, a_real x, a_real y);
+/* sum +:= x[0] * y[0] + x[x_stride] * y[y_stride] + ..., count products, exactly; d_mdot subtracts
+ * them. The same as d_padd or d_psub for each in turn, in flags, traps and "-tr" lines. */
+void d_pdot(d_otpr *sum, const a_real *x, a_intg x_stride, const a_real *y, a_intg y_stride,
+            a_intg count);
+void d_mdot(d_otpr *sum, const a_real *x, a_intg x_stride, const a_real *y, a_intg y_stride,
+            a_intg count);
 void d_dadd(d_otpr *sum, d_otpr x), d_dsub(d_otpr *sum, d_otpr x);
 a_real d_stad(d_otpr sum), d_stan(d_otpr sum), d_stau(d_otpr sum);
 
