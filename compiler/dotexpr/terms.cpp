@@ -5,6 +5,7 @@
 // take the parts of a value separately.
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compiler/dotexpr/work_tree.h"
@@ -493,6 +494,67 @@ binnode* inner_loop(Name counter, binnode* width, binnode* body) {
       {d_mkassign(d_sym(last), width), d_mkfor(d_sym(counter), binnewvalue(0), d_sym(last), body)});
 }
 
+// ---- A whole inner product in one call ----------------------------------------------------------
+
+// The routines that add the products of two strided arrays at once, for those that add one.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> whole_product_routines = {
+    {{"d_padd", "d_pdot"}, {"d_psub", "d_mdot"}}};
+
+// An element y_ynx1(a, counter) or y_ynx2(a, i, j) of an array with a descriptor, in which one
+// index is the counter alone and no other mentions it: the element for the counter 0, as `start`,
+// and the distance from one element to the next, as `stride`.
+bool is_strided(const binnode* element, Name counter, binnode*& start, binnode*& stride) {
+  if (binkind(element) != Sym::cCall ||
+      (binsym(element) != namelookup("y_ynx1") && binsym(element) != namelookup("y_ynx2")))
+    return false;
+  start = bincopy(element);
+  const std::vector<binnode*> arguments = binelements(Sym::Comma, binright(start));
+  int dimension = -1;
+  for (size_t index = 1; index < arguments.size(); ++index) {
+    if (binkind(arguments[index]) != Sym::cCsymbol) return false;
+    if (binsym(arguments[index]) != counter) continue;
+    if (dimension >= 0) return false;
+    dimension = static_cast<int>(index) - 1;
+    binreplace(arguments[index], binnewvalue(0));
+  }
+  if (dimension < 0) return false;
+  binnode* bounds = binjoin(Sym::Index, binselect(bincopy(arguments.front()), namelookup("fd")),
+                            binnewvalue(dimension));
+  stride = binselect(bounds, namelookup("stride"));
+  return true;
+}
+
+// d_padd(&a, x, y) or d_psub for each value of the counter from 0 to `width`, as one call.
+binnode* whole_product(const binnode* statement, Name counter, const binnode* width) {
+  if (binkind(statement) != Sym::cCall) return nullptr;
+  const std::vector<binnode*> arguments = binelements(Sym::Comma, binright(statement));
+  for (const auto& [single, whole] : whole_product_routines) {
+    if (binsym(statement) != namelookup(single) || arguments.size() != 3) continue;
+    binnode *x = nullptr, *x_stride = nullptr, *y = nullptr, *y_stride = nullptr;
+    if (!is_strided(arguments[1], counter, x, x_stride) ||
+        !is_strided(arguments[2], counter, y, y_stride))
+      return nullptr;
+    binnode* count = binjoin(Sym::Plus, bincopy(width), binnewvalue(1));
+    return d_mkcall(
+        whole, {bincopy(arguments[0]), binaddress(x), x_stride, binaddress(y), y_stride, count});
+  }
+  return nullptr;
+}
+
+// The inner loop of a product of REAL vectors or matrices as calls that each add the whole sum of
+// products, when every statement of its body is one that adds a single product; else null. The
+// conformity checks before it stand for the index checks of the elements.
+binnode* whole_products(Name counter, const binnode* width, binnode* body) {
+  if (!width) return nullptr;
+  binnode* calls = nullptr;
+  for (const binnode* statement : binelements(Sym::Semicolon, body)) {
+    binnode* call = whole_product(statement, counter, width);
+    if (!call) return nullptr;
+    d_appendstm(calls, call);
+  }
+  return calls;
+}
+
 binnode* d_gaddmul(const worknode* product) {
   const worknode* first = product->left;
   const worknode* second = product->right;
@@ -575,7 +637,8 @@ binnode* d_gaddmul(const worknode* product) {
   if (loop) {
     // The inner index runs over the summation range of the first factor as written.
     binnode* width = d_width(first, s1 == Structure::Vector ? 1 : 2);
-    statements = inner_loop(counter, width, statements);
+    binnode* whole = whole_products(counter, width, statements);
+    statements = whole ? whole : inner_loop(counter, width, statements);
   }
   if (!statements) d_check("'result' is NIL", product, this_file);
   return statements;
