@@ -141,6 +141,57 @@ binnode* d_round(const worknode* root, Name result, Structure structure) {
   return nullptr;
 }
 
+// The variable that receives the rounded result, with the set-up of its elements. False,
+// reported, when the result's type has no variable.
+bool allocate_result(const worknode* root, Structure structure, const ResultWidths& widths,
+                     binnode*& statements, Name& result, binnode*& result_type) {
+  if (root->basetype == RDot) {
+    result = frame.accumulator[1];
+    result_type = stdtype(Sym::Dotprecision);
+    return true;
+  }
+  const ResultKind* kind = result_kind(root->basetype);
+  if (!kind) {
+    d_check("Illegal basetype of the result", root);
+    return false;
+  }
+  const auto shape = static_cast<size_t>(structure) - 1;
+  if (shape > 2) {
+    d_check("Illegal struc in resvar allocation", root);
+    return false;
+  }
+  result_type = stdtype(kind->type[shape]);
+  result = binlocalvar(kind->prefix[shape], result_type);
+  if (structure != Structure::Scalar)
+    d_appendstm(statements, d_resinit(result, structure, kind->element_type, widths));
+  return true;
+}
+
+// The sum of the terms into the accumulators and its rounding into the result, once, or for each
+// element of a vector or matrix result.
+binnode* summation(worknode* root, Name result, Structure structure, const ResultWidths& widths,
+                   int accumulators) {
+  if (structure == Structure::Matrix) frame.column = binlocalvar("Nc", stdtype(Sym::Integer));
+  if (structure != Structure::Scalar) frame.row = binlocalvar("Nr", stdtype(Sym::Integer));
+
+  binnode* body = nullptr;
+  if (structure != Structure::Scalar)
+    for (int index = accumulators; index >= 1; --index)
+      d_appendstm(body, d_mkcall("d_clr", {d_accuaddr(index)}));
+  frame.adding = true;
+  binnode* terms = d_termchain(root->right);
+  if (!terms) d_check("'stm_list' is NIL", root);
+  d_appendstm(body, terms);
+  d_appendstm(body, d_round(root, result, structure));
+
+  if (structure == Structure::Vector)
+    return d_mkfor(d_sym(frame.row), binnewvalue(0), d_sym(widths.rows), body);
+  if (structure == Structure::Matrix)
+    return d_mkfor(d_sym(frame.column), binnewvalue(0), d_sym(widths.columns),
+                   d_mkfor(d_sym(frame.row), binnewvalue(0), d_sym(widths.rows), body));
+  return body;
+}
+
 }  // namespace
 
 Generated d_generate(worknode* root, const ResultWidths& widths) {
@@ -156,7 +207,6 @@ Generated d_generate(worknode* root, const ResultWidths& widths) {
   d_typecheck(root);
   const Structure structure = root->right->structure;
   const Base sum = root->right->basetype;
-  const Base result_base = root->basetype;
   const int accumulators = accumulator_count(sum);
   if (accumulators == 0) {
     d_check("Illegal base in accu allocation", root);
@@ -178,44 +228,8 @@ Generated d_generate(worknode* root, const ResultWidths& widths) {
 
   Name result = Name::None;
   binnode* result_type = nullptr;
-  if (result_base == RDot) {
-    result = frame.accumulator[1];
-    result_type = stdtype(Sym::Dotprecision);
-  } else if (const ResultKind* kind = result_kind(result_base)) {
-    const auto shape = static_cast<size_t>(structure) - 1;
-    if (shape > 2) {
-      d_check("Illegal struc in resvar allocation", root);
-      return {};
-    }
-    result_type = stdtype(kind->type[shape]);
-    result = binlocalvar(kind->prefix[shape], result_type);
-    if (structure != Structure::Scalar)
-      d_appendstm(statements, d_resinit(result, structure, kind->element_type, widths));
-  } else {
-    d_check("Illegal basetype of the result", root);
-    return {};
-  }
-
-  if (structure == Structure::Matrix) frame.column = binlocalvar("Nc", stdtype(Sym::Integer));
-  if (structure != Structure::Scalar) frame.row = binlocalvar("Nr", stdtype(Sym::Integer));
-
-  binnode* body = nullptr;
-  if (structure != Structure::Scalar)
-    for (int index = accumulators; index >= 1; --index)
-      d_appendstm(body, d_mkcall("d_clr", {d_accuaddr(index)}));
-  frame.adding = true;
-  binnode* terms = d_termchain(root->right);
-  if (!terms) d_check("'stm_list' is NIL", root);
-  d_appendstm(body, terms);
-  d_appendstm(body, d_round(root, result, structure));
-
-  if (structure == Structure::Vector) {
-    body = d_mkfor(d_sym(frame.row), binnewvalue(0), d_sym(widths.rows), body);
-  } else if (structure == Structure::Matrix) {
-    body = d_mkfor(d_sym(frame.column), binnewvalue(0), d_sym(widths.columns),
-                   d_mkfor(d_sym(frame.row), binnewvalue(0), d_sym(widths.rows), body));
-  }
-  d_appendstm(statements, body);
+  if (!allocate_result(root, structure, widths, statements, result, result_type)) return {};
+  d_appendstm(statements, summation(root, result, structure, widths, accumulators));
 
   // The accumulators that do not carry the result are released at once.
   if (root->code != Code::Sharp)

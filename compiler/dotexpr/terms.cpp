@@ -555,6 +555,73 @@ binnode* whole_products(Name counter, const binnode* width, binnode* body) {
   return calls;
 }
 
+// The two factors of a product as element accesses: the indices each takes, whether an inner
+// counter runs over them, and whether one of them is an element of an identity matrix.
+struct Factors {
+  Request left, right;
+  binnode* x = nullptr;
+  binnode* y = nullptr;
+  Name counter = Name::None;
+  bool loop = false;
+};
+
+// False, reported, when the structures of the factors cannot be multiplied.
+bool product_factors(const worknode* product, Accumulation& accumulation, Factors& f) {
+  const worknode* first = product->left;
+  const worknode* second = product->right;
+  const Name row = accumulation.row, column = accumulation.column;
+  const auto take_left = [&](Name i, Name j) {
+    f.left = element_request(first, i, j);
+    f.x = d_goperand(first, f.left);
+  };
+  const auto take_right = [&](Name i, Name j) {
+    f.right = element_request(second, i, j);
+    f.y = d_goperand(second, f.right);
+  };
+  const Structure s1 = first->structure, s2 = second->structure;
+  if (s1 == Structure::Scalar) {
+    take_left(row, column);
+    take_right(row, column);
+    accumulation.right_identity = f.right.identity;
+  } else if (s1 == Structure::Vector && s2 == Structure::Scalar) {
+    take_left(row, Name::None);
+    take_right(row, column);
+  } else if (s1 == Structure::Vector && s2 == Structure::Vector) {
+    f.counter = inner_counter();
+    take_left(f.counter, Name::None);
+    take_right(f.counter, Name::None);
+    f.loop = true;
+  } else if (s1 == Structure::Matrix && s2 == Structure::Scalar) {
+    take_left(row, column);
+    accumulation.left_identity = f.left.identity;
+    take_right(row, column);
+  } else if (s1 == Structure::Matrix && s2 == Structure::Vector) {
+    f.counter = inner_counter();
+    take_left(row, f.counter);
+    take_right(f.left.identity ? row : f.counter, Name::None);
+    f.loop = !f.left.identity;
+  } else if (s1 == Structure::Matrix && s2 == Structure::Matrix) {
+    f.counter = inner_counter();
+    take_left(row, f.counter);
+    if (f.left.identity) {
+      take_right(row, column);
+      accumulation.left_identity = f.right.identity;
+    } else {
+      take_right(f.counter, column);
+      if (f.right.identity)
+        take_left(row, column);
+      else
+        f.loop = true;
+    }
+  } else {
+    d_check(s1 == Structure::Vector ? "Right operand has illegal structure with left = 'd_vector'"
+                                    : "Right operand has illegal structure with left = 'd_matrix'",
+            product, this_file);
+    return false;
+  }
+  return true;
+}
+
 binnode* d_gaddmul(const worknode* product) {
   const worknode* first = product->left;
   const worknode* second = product->right;
@@ -562,83 +629,23 @@ binnode* d_gaddmul(const worknode* product) {
     d_check(!first ? "'work->left' is NULL" : "'work->right' is NULL", product, this_file);
     return nullptr;
   }
-  const Name row = frame.row, column = frame.column;
-  Accumulation accumulation{false, false, row, column};
-  const Structure s1 = first->structure, s2 = second->structure;
-  binnode *x = nullptr, *y = nullptr;
-  Request left, right;
-  Name counter = Name::None;
-  bool loop = false;
-
-  if (s1 == Structure::Scalar) {
-    left = element_request(first, row, column);
-    x = d_goperand(first, left);
-    right = element_request(second, row, column);
-    y = d_goperand(second, right);
-    accumulation.right_identity = right.identity;
-  } else if (s1 == Structure::Vector && s2 == Structure::Scalar) {
-    left = element_request(first, row, Name::None);
-    x = d_goperand(first, left);
-    right = element_request(second, row, column);
-    y = d_goperand(second, right);
-  } else if (s1 == Structure::Vector && s2 == Structure::Vector) {
-    counter = inner_counter();
-    left = element_request(first, counter, Name::None);
-    x = d_goperand(first, left);
-    right = element_request(second, counter, Name::None);
-    y = d_goperand(second, right);
-    loop = true;
-  } else if (s1 == Structure::Matrix && s2 == Structure::Scalar) {
-    left = element_request(first, row, column);
-    x = d_goperand(first, left);
-    accumulation.left_identity = left.identity;
-    right = element_request(second, row, column);
-    y = d_goperand(second, right);
-  } else if (s1 == Structure::Matrix && s2 == Structure::Vector) {
-    counter = inner_counter();
-    left = element_request(first, row, counter);
-    x = d_goperand(first, left);
-    right = element_request(second, left.identity ? row : counter, Name::None);
-    y = d_goperand(second, right);
-    loop = !left.identity;
-  } else if (s1 == Structure::Matrix && s2 == Structure::Matrix) {
-    counter = inner_counter();
-    left = element_request(first, row, counter);
-    x = d_goperand(first, left);
-    if (left.identity) {
-      right = element_request(second, row, column);
-      y = d_goperand(second, right);
-      accumulation.left_identity = right.identity;
-    } else {
-      right = element_request(second, counter, column);
-      y = d_goperand(second, right);
-      if (right.identity) {
-        left = element_request(first, row, column);
-        x = d_goperand(first, left);
-      } else {
-        loop = true;
-      }
-    }
-  } else {
-    d_check(s1 == Structure::Vector ? "Right operand has illegal structure with left = 'd_vector'"
-                                    : "Right operand has illegal structure with left = 'd_matrix'",
-            product, this_file);
-    return nullptr;
-  }
+  Accumulation accumulation{false, false, frame.row, frame.column};
+  Factors factors;
+  if (!product_factors(product, accumulation, factors)) return nullptr;
 
   binnode* statements = nullptr;
-  if (left.identity) {
-    statements = simple_accumulation(second, second->basetype, y, accumulation);
-  } else if (right.identity) {
-    statements = simple_accumulation(first, first->basetype, x, accumulation);
+  if (factors.left.identity) {
+    statements = simple_accumulation(second, second->basetype, factors.y, accumulation);
+  } else if (factors.right.identity) {
+    statements = simple_accumulation(first, first->basetype, factors.x, accumulation);
   } else {
-    statements = product_accumulation(product, x, y, accumulation);
+    statements = product_accumulation(product, factors.x, factors.y, accumulation);
   }
-  if (loop) {
+  if (factors.loop) {
     // The inner index runs over the summation range of the first factor as written.
-    binnode* width = d_width(first, s1 == Structure::Vector ? 1 : 2);
-    binnode* whole = whole_products(counter, width, statements);
-    statements = whole ? whole : inner_loop(counter, width, statements);
+    binnode* width = d_width(first, first->structure == Structure::Vector ? 1 : 2);
+    binnode* whole = whole_products(factors.counter, width, statements);
+    statements = whole ? whole : inner_loop(factors.counter, width, statements);
   }
   if (!statements) d_check("'result' is NIL", product, this_file);
   return statements;

@@ -372,10 +372,13 @@ bool is_accepted(const FunctionRule& rule, Base base) {
   return (rule.accepted >> static_cast<unsigned>(base) & 1u) != 0;
 }
 
-void d_calcfunc(worknode* node) {
-  if (node->left) return d_error(flag::the_node, 25, node);
-  if (!node->right) return d_error(flag::the_node, 24, node);
-  const std::vector<worknode*> arguments = arguments_of(node);
+// The rule of a standard function whose arguments are all fit for it; null, reported, when one
+// is not, or when there are too many.
+const FunctionRule* checked_rule(worknode* node, const std::vector<worknode*>& arguments) {
+  if (node->left || !node->right) {
+    d_error(flag::the_node, node->left ? 25 : 24, node);
+    return nullptr;
+  }
   bool failed = false;
   for (worknode* argument : arguments) {
     if (argument->kind == Kind::None) {
@@ -389,18 +392,28 @@ void d_calcfunc(worknode* node) {
   const FunctionRule* rule = nullptr;
   for (const FunctionRule& row : function_rules)
     if (row.code == node->code) rule = &row;
-  if (!rule) return d_check("Illegal function name in 'd_calcfunc()' !", node);
-  if (static_cast<int>(arguments.size()) > rule->most_arguments) return d_error(0, 5, node);
-  if (failed) return;
+  if (!rule) {
+    d_check("Illegal function name in 'd_calcfunc()' !", node);
+    return nullptr;
+  }
+  if (static_cast<int>(arguments.size()) > rule->most_arguments) {
+    d_error(0, 5, node);
+    return nullptr;
+  }
+  if (failed) return nullptr;
   for (worknode* argument : arguments) {
-    if (argument->basetype == None) return;
+    if (argument->basetype == None) return nullptr;
     if (!is_accepted(*rule, argument->basetype)) {
       d_error(flag::the_node | flag::no_base, 6, argument);
       failed = true;
     }
   }
-  if (failed) return;
+  return failed ? nullptr : rule;
+}
 
+// The type and structure of a standard function's result, by its rule.
+void type_function_result(worknode* node, const FunctionRule* rule,
+                          const std::vector<worknode*>& arguments) {
   worknode* first = arguments.front();
   const auto require = [&](Structure structure, int number) {
     if (first->structure == structure) return true;
@@ -457,6 +470,12 @@ void d_calcfunc(worknode* node) {
       return;
     }
   }
+}
+
+void d_calcfunc(worknode* node) {
+  const std::vector<worknode*> arguments = arguments_of(node);
+  if (const FunctionRule* rule = checked_rule(node, arguments))
+    type_function_result(node, rule, arguments);
 }
 
 // ---- Operators ----------------------------------------------------------------------------------
