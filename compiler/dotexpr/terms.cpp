@@ -4,6 +4,7 @@
 // Operands are formed element by element, and one component at a time where the accumulators
 // take the parts of a value separately.
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -311,35 +312,59 @@ struct Component {
 };
 
 // The value of a function at the request's element.
-binnode* d_gfuncelem(const worknode* node, Request& request) {
-  request.type = node->basetype;
-  request.identity = false;
+// The parts in which a function's element of this type is taken, the prefix of the auxiliary
+// that joins them again, and its type; nothing for a type without elements.
+struct ElementParts {
   std::vector<Component> components;
   std::string_view prefix;
   Sym auxiliary_type = Sym::Unknown;
-  switch (node->basetype) {
+};
+
+std::optional<ElementParts> element_parts(Base base) {
+  switch (base) {
     case Int:
-    case Real: components = {{Sym::Unknown, Sym::Unknown}}; break;
+    case Real: return ElementParts{{{Sym::Unknown, Sym::Unknown}}, {}, Sym::Unknown};
     case Compl:
-      components = {{Sym::Re, Sym::Unknown}, {Sym::Im, Sym::Unknown}};
-      prefix = "Ch";
-      auxiliary_type = Sym::Complex;
-      break;
+      return ElementParts{{{Sym::Re, Sym::Unknown}, {Sym::Im, Sym::Unknown}}, "Ch", Sym::Complex};
     case Inter:
-      components = {{Sym::Unknown, Sym::Inf}, {Sym::Unknown, Sym::Sup}};
-      prefix = "Ih";
-      auxiliary_type = Sym::Interval;
-      break;
+      return ElementParts{
+          {{Sym::Unknown, Sym::Inf}, {Sym::Unknown, Sym::Sup}}, "Ih", Sym::Interval};
     case Cinter:
-      components = {
-          {Sym::Re, Sym::Inf}, {Sym::Im, Sym::Inf}, {Sym::Re, Sym::Sup}, {Sym::Im, Sym::Sup}};
-      prefix = "Zh";
-      auxiliary_type = Sym::Cinterval;
-      break;
-    default:
-      d_check("'d_gfunelem()' -> Illegal basetype !", node, this_file);
-      return unknown_operand();
+      return ElementParts{
+          {{Sym::Re, Sym::Inf}, {Sym::Im, Sym::Inf}, {Sym::Re, Sym::Sup}, {Sym::Im, Sym::Sup}},
+          "Zh",
+          Sym::Cinterval};
+    default: return std::nullopt;
   }
+}
+
+// An element of ID, alone or with zero parts, is accumulated only on the diagonal: there its
+// parts are 1. Returns whether the values are such an element.
+bool take_identity_element(std::vector<binnode*>& values) {
+  bool any_conditional = false, all_identity = true;
+  for (binnode* value : values) {
+    binnode* inner = binkind(value) == Sym::UnaryMinus ? binright(value) : value;
+    any_conditional = any_conditional || is_conditional(inner);
+    all_identity = all_identity && (is_conditional(inner) || is_zero_literal(value));
+  }
+  if (!any_conditional || !all_identity) return false;
+  for (binnode*& value : values) {
+    if (is_conditional(value)) value = d_mkreal("1.0");
+    if (binkind(value) == Sym::UnaryMinus && is_conditional(binright(value)))
+      value = binjoin(Sym::UnaryMinus, nullptr, d_mkreal("1.0"));
+  }
+  return true;
+}
+
+binnode* d_gfuncelem(const worknode* node, Request& request) {
+  request.type = node->basetype;
+  request.identity = false;
+  const std::optional<ElementParts> parts = element_parts(node->basetype);
+  if (!parts) {
+    d_check("'d_gfunelem()' -> Illegal basetype !", node, this_file);
+    return unknown_operand();
+  }
+  const std::vector<Component>& components = parts->components;
 
   std::vector<binnode*> values;
   for (const Component& part : components) {
@@ -351,25 +376,10 @@ binnode* d_gfuncelem(const worknode* node, Request& request) {
     if (!adding) value = binjoin(Sym::UnaryMinus, nullptr, value);
     values.push_back(value);
   }
-
-  // An element of ID, alone or with zero parts, is accumulated only on the diagonal.
-  bool any_conditional = false, all_identity = true;
-  for (binnode* value : values) {
-    binnode* inner = binkind(value) == Sym::UnaryMinus ? binright(value) : value;
-    any_conditional = any_conditional || is_conditional(inner);
-    all_identity = all_identity && (is_conditional(inner) || is_zero_literal(value));
-  }
-  if (any_conditional && all_identity) {
-    request.identity = true;
-    for (binnode*& value : values) {
-      if (is_conditional(value)) value = d_mkreal("1.0");
-      if (binkind(value) == Sym::UnaryMinus && is_conditional(binright(value)))
-        value = binjoin(Sym::UnaryMinus, nullptr, d_mkreal("1.0"));
-    }
-  }
+  request.identity = take_identity_element(values);
   if (values.size() == 1) return values.front();
 
-  const Name auxiliary = binlocalvar(prefix, stdtype(auxiliary_type));
+  const Name auxiliary = binlocalvar(parts->prefix, stdtype(parts->auxiliary_type));
   std::vector<binnode*> assignments;
   for (size_t index = 0; index < values.size(); ++index) {
     binnode* designator = d_sym(auxiliary);

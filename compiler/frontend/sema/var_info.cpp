@@ -203,6 +203,35 @@ bool is_original(binnode* type, const std::vector<binnode*>& indices) {
   return is_vector_type(type);
 }
 
+// The indices of a designator, split by the array types they index from the outside in: an
+// array type of several dimensions takes as many. Dimensions left out at the end are open.
+struct Segments {
+  std::vector<std::vector<binnode*>> indices;
+  std::vector<std::vector<binnode*>> levels;
+};
+
+Segments split_indices(binnode* type, const std::vector<binnode*>& indices) {
+  Segments segments;
+  size_t next = 0;
+  while (is_array(type)) {
+    std::vector<binnode*> levels = levels_of(type);
+    std::vector<binnode*> taken;
+    for (size_t dimension = 0; dimension < levels.size(); ++dimension) {
+      if (next < indices.size()) {
+        taken.push_back(indices[next++]);
+      } else {
+        taken.push_back(binnew(Sym::WholeDimension));
+      }
+    }
+    type = binright(levels.back());
+    segments.indices.push_back(std::move(taken));
+    segments.levels.push_back(std::move(levels));
+    if (next >= indices.size()) break;
+  }
+  if (next < indices.size()) report(Diag::TooManyIndices, binpos(indices[next]));
+  return segments;
+}
+
 }  // namespace
 
 VarInfo newvarinfo(binnode* designator) {
@@ -241,36 +270,15 @@ VarInfo newvarinfo(binnode* designator) {
     return info;
   }
 
-  // Dimensions left out at the end are open.
-  binnode* type = array.type;
-  std::vector<std::vector<binnode*>> segments;
-  std::vector<std::vector<binnode*>> segment_levels;
-  size_t next = 0;
-  while (is_array(type)) {
-    std::vector<binnode*> levels = levels_of(type);
-    std::vector<binnode*> taken;
-    for (size_t dimension = 0; dimension < levels.size(); ++dimension) {
-      if (next < indices.size()) {
-        taken.push_back(indices[next++]);
-      } else {
-        taken.push_back(binnew(Sym::WholeDimension));
-      }
-    }
-    type = binright(levels.back());
-    segments.push_back(std::move(taken));
-    segment_levels.push_back(std::move(levels));
-    if (next >= indices.size()) break;
-  }
-  if (next < indices.size()) report(Diag::TooManyIndices, binpos(indices[next]));
-
+  const Segments segments = split_indices(array.type, indices);
   std::vector<binnode*> all;
-  for (const auto& taken : segments) all.insert(all.end(), taken.begin(), taken.end());
+  for (const auto& taken : segments.indices) all.insert(all.end(), taken.begin(), taken.end());
   info.original = is_original(array.type, all);
 
   Describer describer(info);
   binnode* element = array.node;
-  for (size_t segment = 0; segment < segments.size(); ++segment)
-    element = describer.segment(element, segment_levels[segment], segments[segment]);
+  for (size_t segment = 0; segment < segments.indices.size(); ++segment)
+    element = describer.segment(element, segments.levels[segment], segments.indices[segment]);
   binreplace(designator, element);
   info.variable = element;
   return info;
