@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <string_view>
 
@@ -414,19 +415,30 @@ constexpr std::array<Punctuation, 18> punctuation = {{
     {'@', Sym::Caret},
 }};
 
+// For each character, the row of `punctuation` that it begins, or no_row.
+constexpr std::uint8_t no_row = 0xff;
+constexpr std::array<std::uint8_t, 256> punctuation_rows = [] {
+  std::array<std::uint8_t, 256> rows{};
+  rows.fill(no_row);
+  for (std::size_t row = 0; row < punctuation.size(); ++row)
+    rows[static_cast<unsigned char>(punctuation[row].first)] = static_cast<std::uint8_t>(row);
+  return rows;
+}();
+
 // The punctuation symbol that begins here, or Unknown for an illegal character.
 Sym punctuation_symbol() {
-  for (const Punctuation& row : punctuation) {
-    if (reader.current != static_cast<unsigned char>(row.first)) continue;
-    const std::size_t second = reader.ahead == end_of_file
-                                   ? std::string_view::npos
-                                   : row.seconds.find(static_cast<char>(reader.ahead));
-    nextch();
-    if (second == std::string_view::npos) return row.alone;
-    nextch();
-    return row.pairs[second];
-  }
-  return Sym::Unknown;
+  if (reader.current < 0 || reader.current >= static_cast<int>(punctuation_rows.size()))
+    return Sym::Unknown;
+  const std::uint8_t row_index = punctuation_rows[static_cast<std::size_t>(reader.current)];
+  if (row_index == no_row) return Sym::Unknown;
+  const Punctuation& row = punctuation[row_index];
+  const std::size_t second = reader.ahead == end_of_file
+                                 ? std::string_view::npos
+                                 : row.seconds.find(static_cast<char>(reader.ahead));
+  nextch();
+  if (second == std::string_view::npos) return row.alone;
+  nextch();
+  return row.pairs[second];
 }
 
 }  // namespace
