@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <utility>
 #include <vector>
 
 namespace korc {
@@ -13,9 +14,12 @@ struct Entry {
   Sym code;
 };
 
-std::deque<Entry> entries;  // by index; a deque, so that a text stays where it is
+std::deque<Entry> storage;    // a deque, so that a text stays where it is
+std::vector<Entry*> entries;  // by index, which a vector finds faster than a deque does
 
-Entry& nameentry(Name name) { return entries[static_cast<size_t>(name)]; }
+Entry& nameentry(Name name) { return *entries[static_cast<size_t>(name)]; }
+
+void nameappend(Entry entry) { entries.push_back(&storage.emplace_back(std::move(entry))); }
 
 // The names by text: open addressing with linear probing in a table whose size is a power of two,
 // kept at most half full. A slot holds a name, or None when it is free.
@@ -49,7 +53,7 @@ void grow_slots() {
 // Enters a new name; a text that is there already keeps its first name.
 Name nameinsert(std::string_view text, Sym code) {
   const auto name = static_cast<Name>(entries.size());
-  entries.push_back(Entry{std::string(text), code});
+  nameappend({std::string(text), code});
   Name& slot = slot_for(text);
   if (slot == Name::None) {
     slot = name;
@@ -73,7 +77,7 @@ void nameinit() {
     if (is_word(row)) {
       nameinsert(row.name, row.code);
     } else {
-      entries.push_back({std::string(row.name), row.code});
+      nameappend({std::string(row.name), row.code});
     }
   }
   // USE clauses are read with their case kept.
