@@ -18,9 +18,9 @@ std::deque<oprec> pool;
 constexpr int most_conversions = 2;
 
 // The cost of an operand for a declared operand type; a monadic operator has no left one.
-int opcost(binnode* operand, const idrec* declared, Matching matching) {
-  if (!declared) return operand ? impossible : 0;
-  if (!operand) return impossible;
+int opcost(const Operand& operand, const idrec* declared, Matching matching) {
+  if (!declared) return operand.type ? impossible : 0;
+  if (!operand.type) return impossible;
   if (matching == Matching::Exact) return fits_exactly(operand, declared) ? 0 : impossible;
   return value_cost(operand, declared);
 }
@@ -45,7 +45,8 @@ struct Candidate {
 // The cheapest meaning for the operands, innermost block first. An exact one is taken at once.
 // Between two of equal cost, an inner one hides an outer one of the same signature; any other pair
 // is ambiguous, and the first one stays chosen.
-Candidate opresolve(Sym code, Name name, binnode* left, binnode* right, Matching matching) {
+Candidate opresolve(Sym code, Name name, const Operand& left, const Operand& right,
+                    Matching matching) {
   Candidate best;
   for (blkrec* block = current_block(); block; block = block->outer) {
     const std::vector<oprec*>* list = meanings(block, code);
@@ -135,7 +136,7 @@ oprec* opdeclare(blkrec* block, const oprec& meaning) {
   return op;
 }
 
-oprec* opfind(Sym code, Name name, binnode* left, binnode* right, Matching matching,
+oprec* opfind(Sym code, Name name, const Operand& left, const Operand& right, Matching matching,
               Position position) {
   const Candidate best = opresolve(code, name, left, right, matching);
   if (!best.op) return nullptr;

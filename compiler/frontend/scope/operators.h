@@ -13,9 +13,9 @@ void opinit();
 // types already, that entry is returned: defined if it was FORWARD, and otherwise with a report.
 oprec* opdeclare(blkrec* block, const oprec& meaning);
 
-// The visible meaning that fits the operand types best, or null. `left` is null for a monadic
+// The visible meaning that fits the operand types best, or null. `left` has no type for a monadic
 // operator. A tie is reported at the position.
-oprec* opfind(Sym code, Name name, binnode* left, binnode* right, Matching matching,
+oprec* opfind(Sym code, Name name, const Operand& left, const Operand& right, Matching matching,
               Position position);
 
 // The operator's name or symbol.

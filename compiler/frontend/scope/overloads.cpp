@@ -113,15 +113,19 @@ void for_each_visible(Name name, Visit visit) {
 
 }  // namespace
 
-bool fits_exactly(binnode* type, const idrec* wanted) {
-  if (!wanted || is_routine_node(type)) return false;
-  // A type that failed has been reported already, and fits anything.
-  return is_itself(type, wanted) || is_fallback(type) || is_fallback(wanted->type);
+Operand operand_of(binnode* type) { return {type, is_fallback(type)}; }
+
+bool fits_exactly(const Operand& operand, const idrec* wanted) {
+  if (!wanted || is_routine_node(operand.type)) return false;
+  return is_itself(operand.type, wanted) || operand.failed || is_fallback(wanted->type);
 }
 
-int value_cost(binnode* type, const idrec* wanted) {
-  if (!wanted || is_routine_node(type)) return impossible;
-  if (fits_exactly(type, wanted)) return 0;
+int value_cost(binnode* type, const idrec* wanted) { return value_cost(operand_of(type), wanted); }
+
+int value_cost(const Operand& operand, const idrec* wanted) {
+  if (!wanted || is_routine_node(operand.type)) return impossible;
+  if (fits_exactly(operand, wanted)) return 0;
+  binnode* type = operand.type;
   binnode* formal = bintype(wanted->type);
   if (typekind(formal) == Sym::String && is_string_value(type)) return 1;
   if (is_nil(type) && typekind(formal) == Sym::Caret) return 1;

@@ -16,12 +16,21 @@ enum class Matching { Exact, Converting };
 
 inline constexpr int impossible = 0x7fff;
 
+// The type of a value being matched, with whether it failed: a type that failed has been reported
+// already, and fits anything. A search over many candidates asks that once.
+struct Operand {
+  binnode* type = nullptr;
+  bool failed = false;
+};
+Operand operand_of(binnode* type);
+
 // The cost of passing a value of that type where the named type is wanted: 0 for that very type,
 // 1 for a conversion, 2 from a subrange to REAL, and otherwise `impossible`.
 int value_cost(binnode* type, const idrec* wanted);
+int value_cost(const Operand& operand, const idrec* wanted);
 
 // Whether value_cost is 0, without weighing the conversions.
-bool fits_exactly(binnode* type, const idrec* wanted);
+bool fits_exactly(const Operand& operand, const idrec* wanted);
 
 // The same for a VAR parameter, which can only take another name or a subrange of its own type.
 int variable_cost(binnode* type, const idrec* wanted);

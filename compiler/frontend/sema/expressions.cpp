@@ -352,9 +352,12 @@ Typed operation(binnode* node) {
     if (kind == Sym::Assign) return {node, left.type, ValueClass::Computed};
     return assignment(node, left, right, Matching::Converting);
   }
+  // Neither operand's type failed, or the operation would have been settled above.
+  const Operand left_operand = {.type = monadic ? nullptr : left.type, .failed = false};
+  const Operand right_operand = {.type = right.type, .failed = false};
   for (const Matching matching : {Matching::Exact, Matching::Converting}) {
-    if (const oprec* op = opfind(kind, binsym(node), monadic ? nullptr : left.type, right.type,
-                                 matching, binpos(node)))
+    if (const oprec* op =
+            opfind(kind, binsym(node), left_operand, right_operand, matching, binpos(node)))
       return declared_operation(node, op, left, right, matching);
     const Typed predefined = assignment(node, left, right, matching);
     if (!is_fallback(predefined.type) || matching == Matching::Converting) return predefined;

@@ -407,12 +407,12 @@ TEST_F(Interface, TheReaderDeclaresWhatTheWriterWrote) {
   EXPECT_EQ(idkind(imported("NORM")), IdKind::Function);
   EXPECT_TRUE(is_standard(imported("NORM")->type, Sym::Real));
 
-  binnode* point = named(imported("POINT"));
+  const Operand point = operand_of(named(imported("POINT")));
   const oprec* plus = opfind(Sym::Plus, Name::None, point, point, Matching::Exact, {});
   ASSERT_NE(plus, nullptr);
   EXPECT_EQ(nametext(plus->csym), "ADDPT");
   const oprec* assignment =
-      opfind(Sym::Assign, Name::None, point, named(Sym::Real), Matching::Exact, {});
+      opfind(Sym::Assign, Name::None, point, operand_of(named(Sym::Real)), Matching::Exact, {});
   ASSERT_NE(assignment, nullptr);
   EXPECT_TRUE(assignment->flags.has(IdFlag::LeftVar));
   EXPECT_EQ(namecode(name("DOT")), Sym::cMulop) << "the named operator binds as written";

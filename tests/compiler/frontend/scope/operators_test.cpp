@@ -15,7 +15,7 @@ constexpr korc::Position here = {.line = 7, .column = 9};
 
 oprec* find(Sym code, binnode* left, binnode* right, Matching matching = Matching::Converting,
             korc::Name name = korc::Name::None) {
-  return korc::opfind(code, name, left, right, matching, here);
+  return korc::opfind(code, name, korc::operand_of(left), korc::operand_of(right), matching, here);
 }
 
 // A meaning declared in the block, as a heading declares it.
