@@ -72,9 +72,19 @@ TokenText token;
 
 Input& input() { return reader.in_include ? reader.include : reader.main; }
 
-bool is_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_digit(int c) { return c >= '0' && c <= '9'; }
-bool is_word_character(int c) { return is_letter(c) || is_digit(c) || c == '_'; }
+constexpr bool is_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool is_digit(int c) { return c >= '0' && c <= '9'; }
+// Asked of every character of every word, so answered by a table.
+constexpr std::array<bool, 256> word_characters = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0; c < static_cast<int>(table.size()); ++c)
+    table[static_cast<std::size_t>(c)] = is_letter(c) || is_digit(c) || c == '_';
+  return table;
+}();
+bool is_word_character(int c) {
+  return c >= 0 && c < static_cast<int>(word_characters.size()) &&
+         word_characters[static_cast<std::size_t>(c)];
+}
 // A character that separates symbols on a line.
 bool is_blank(int c) { return c == ' ' || c == '\t' || c == '\r'; }
 int upper_case(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
