@@ -267,6 +267,7 @@ a_real r_sin(a_real x), r_cos(a_real x), r_atan(a_real x);
 
 /* The remaining routines are too short to be worth a call. They go to the library only when "-tr"
  * has to show them or an operand is a NaN. */
+a_seldom a_bool r_checked_equal(const char *routine, a_real a, a_real b);
 a_seldom a_bool r_checked_order(const char *routine, a_real a, a_real b);
 a_seldom a_real r_checked_abs(a_real x);
 a_seldom a_intg r_checked_sign(a_real x);
@@ -294,10 +295,11 @@ static inline long long r_rank(a_real x) {
   return ((long long)(r_to_word(x) & ~r_sign_bit) ^ negative) - negative;
 }
 
-/* A NaN equals itself and its negation. */
+/* A NaN equals itself and its negation. When a is no NaN, two REALs are equal exactly when their
+ * words are, or when both are zeros. */
 static inline a_bool r_equal(const char *routine, a_real a, a_real b) {
-  if (a_rare(e_tracing)) e_pass(routine);
-  return r_rank(a) == r_rank(b) || (a_rare(r_is_nan(a)) && r_rank(a) == -r_rank(b));
+  if (a_rare(e_tracing || r_is_nan(a))) return r_checked_equal(routine, a, b);
+  return r_to_word(a) == r_to_word(b) || (r_to_word(a) | r_to_word(b)) << 1 == 0;
 }
 
 /* A NaN is neither below nor above anything, and to ask is an invalid operation. */
@@ -406,7 +408,8 @@ a_real r_cnst(const char *text);
  *
  * The value is taken from the memo whenever converting it again would have no effect: always for an
  * exact literal, and for an inexact one while the inexact flag is raised and its trap disabled.
- * The states are numbered so that one comparison decides. r_note is r_cnst into the memo. */
+ * An exact literal, the usual kind, is settled by its state alone; for the others the states are
+ * numbered so that one comparison decides. r_note is r_cnst into the memo. */
 enum { r_unknown = 0, r_inexact = 1, r_exact = 3 };
 typedef struct {
   a_real value;
@@ -415,7 +418,8 @@ typedef struct {
 a_seldom void r_note(r_memo *memo, const char *text);
 
 static inline a_real r_once(r_memo *memo, const char *text) {
-  if (a_rare(memo->state + x_raised[x_inexact] - x_enabled[x_inexact] <= r_inexact))
+  if (a_rare(memo->state != r_exact &&
+             memo->state + x_raised[x_inexact] - x_enabled[x_inexact] <= r_inexact))
     r_note(memo, text);
   return memo->value;
 }

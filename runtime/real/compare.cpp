@@ -7,6 +7,12 @@
 
 namespace rts {
 
+extern "C" a_bool r_checked_equal(const char* routine, a_real a, a_real b) {
+  if (e_tracing) e_pass(routine);
+  const long long rank = r_rank(a);
+  return rank == r_rank(b) || (Bits::of(a).is_nan() && rank == -r_rank(b));
+}
+
 extern "C" a_bool r_checked_order(const char* routine, a_real a, a_real b) {
   const Frame frame(routine);
   if (!Bits::of(a).is_nan() && !Bits::of(b).is_nan()) return true;
