@@ -12,75 +12,119 @@
 namespace rts::accumulator {
 namespace {
 
-static_assert(sizeof(a_intg) == 4, "the cells below hold the pieces of 2^31 products");
+static_assert(sizeof(a_intg) == 4, "a cell below counts the carries of 2^31 products");
 
 inline constexpr uint64_t word_mask = (uint64_t{1} << word_width) - 1;
 
-// Products of normal factors. Cell w of `plus` and of `minus` holds a multiple of the weight of
-// word w of a block, that of the positive and of the negative products. A product adds less than
-// 2^32 to each of five cells, so that 2^31 - 1 products leave a difference that fits 64 bits.
+// The products' lowest bits lie from 2^(least_exponent + 6) to 2^(least_exponent + top_offset).
+inline constexpr int top_offset =
+    2 * (2 * Bits::max_exponent) - 2 * Bits::bias - 2 * 63 - least_exponent;
+static_assert(top_offset % 8 == 0);
+
+// Cell k weighs 2^(least_exponent + top_offset - 8 k): a product lands whole in one cell once a
+// factor is shifted right by up to 7 of its 11 trailing zeros.
+inline constexpr unsigned cell_count = top_offset / 8 + 1;
+
+// The cells in use: from `least` to `least + span`, none when `least` is cell_count.
+struct Range {
+  unsigned least = cell_count, span = 0;
+};
+
+// Products of normal factors, positive and negative apart. A cell is a 192-bit number: each
+// product adds less than 2^128, so that the carries of 2^31 - 1 products fit the top 64 bits.
 class Gathered {
  public:
   // A product of the digits of the top-aligned significands, as add_normal_product forms it.
-  [[gnu::always_inline]] void add(bool negative, Bits x, Bits y) {
-    constexpr int top_alignment = 2 * 63;
-    const uint128 digits = uint128{top_aligned(x)} * top_aligned(y);
-    const int lowest_bit =
-        x.exponent_field() + y.exponent_field() - 2 * Bits::bias - top_alignment - least_exponent;
-    const a_btyp word = last_digit_word - static_cast<a_btyp>(lowest_bit) / word_width;
-    const int shift = lowest_bit % word_width;
-    const uint128 shifted = digits << shift;  // and the bits shifted out of it:
-    const auto third = static_cast<uint64_t>((digits >> limb_width << shift) >> limb_width);
-    const auto first = static_cast<uint64_t>(shifted);
-    const auto second = static_cast<uint64_t>(shifted >> limb_width);
-    // The cell of the lowest piece, and those above it. The sign picks the cells, not a branch.
-    uint64_t* const cells = cell_[negative] + word;
-    cells[0] += first & word_mask;
-    cells[-1] += first >> word_width;
-    cells[-2] += second & word_mask;
-    cells[-3] += second >> word_width;
-    cells[-4] += third;
-    begin_ = std::min(begin_, word - 4);
-    end_ = std::max(end_, word);
+  [[gnu::always_inline]] void add(Range& range, bool negative, Bits x, Bits y) {
+    const auto offset =
+        static_cast<unsigned>(top_offset + 2 * Bits::bias + 2 * 63 + least_exponent -
+                              x.exponent_field() - y.exponent_field());
+    const unsigned k = offset / 8;
+    if (a_rare(k - range.least > range.span)) range = widen(range, k);
+    const uint128 digits = uint128{top_aligned(x) >> offset % 8} * top_aligned(y);
+    Cell& cell = cell_[2 * k + negative];
+    cell.value += digits;
+    cell.carries += cell.value < digits;
   }
 
   // Adds what was gathered to the accumulator and starts again from zero.
-  void flush(d_accu& sum) {
-    if (begin_ > end_) return;
-    sum.flags |= not_only_zeros;
-    d_accu gathered{};
-    a_btyp* const digit = gathered.digit - first_digit_word;  // indexed by the word
-    int64_t carry = 0;
-    for (a_btyp word = end_; word >= begin_; --word) {
-      const int64_t value = static_cast<int64_t>(cell_[0][word] - cell_[1][word]) + carry;
-      cell_[0][word] = cell_[1][word] = 0;
-      digit[word] = static_cast<a_btyp>(value);
-      carry = value >> word_width;
-    }
-    a_btyp top = begin_;
-    for (; carry != 0 && carry != -1; carry >>= word_width)
-      digit[--top] = static_cast<a_btyp>(carry);
-    if (carry < 0) {  // the digits are the two's complement of the magnitude
-      gathered.sign = 1;
-      bool carry_one = true;  // -d is ~d + 1
-      for (a_btyp word = end_; word >= top; --word) {
-        digit[word] = ~digit[word] + carry_one;
-        carry_one &= digit[word] == 0;
-      }
-      if (carry_one) digit[--top] = 1;
-    }
-    while (top <= end_ && digit[top] == 0) ++top;
-    gathered.begin = top;
-    gathered.end = end_;  // add_digits trims the ends of the sum
-    begin_ = last_digit_word + 1;
-    end_ = 0;
-    if (gathered.begin <= gathered.end) add_digits(sum, gathered, false);
-  }
+  void flush(d_accu& sum, Range range);
 
  private:
-  uint64_t cell_[2][last_digit_word + 1] = {};    // plus and minus; the first few stay unused
-  a_btyp begin_ = last_digit_word + 1, end_ = 0;  // the cells in use, none to begin with
+  struct Cell {
+    uint128 value;
+    uint64_t carries;
+  };
+
+  // Takes cell k into the range, zero.
+  Range widen(Range range, unsigned k);
+
+  Cell cell_[2 * cell_count];  // plus and minus of each weight; only those in the range are set
 };
+
+Range Gathered::widen(Range range, unsigned k) {
+  const unsigned least = std::min(range.least, k);
+  const unsigned greatest = range.least == cell_count ? k : std::max(range.least + range.span, k);
+  for (unsigned j = least; j <= greatest; ++j)
+    if (range.least == cell_count || j < range.least || j > range.least + range.span)
+      cell_[2 * j] = cell_[2 * j + 1] = Cell{};
+  return {least, greatest - least};
+}
+
+void Gathered::flush(d_accu& sum, Range range) {
+  if (range.least == cell_count) return;
+  sum.flags |= not_only_zeros;
+  // The word of the lowest bit of cell k.
+  const auto word_of_cell = [](unsigned k) {
+    return last_digit_word - (top_offset - 8 * k) / word_width;
+  };
+  // Word w of the block has the weight of words[w]. The cells' 32-bit pieces are added to them,
+  // the negative ones subtracted: fewer than 100 pieces, each below 2^32, reach a word.
+  const a_btyp begin = word_of_cell(range.least) - 5, end = word_of_cell(range.least + range.span);
+  int64_t words[last_digit_word + 1];
+  std::fill(words + begin, words + end + 1, 0);
+  for (unsigned k = range.least; k <= range.least + range.span; ++k) {
+    const a_btyp word = word_of_cell(k);
+    const int shift = (top_offset - 8 * k) % word_width;
+    for (const int sign : {0, 1}) {
+      const Cell& cell = cell_[2 * k + sign];
+      const auto first = static_cast<uint64_t>(cell.value);
+      const auto second = static_cast<uint64_t>(cell.value >> limb_width);
+      const uint64_t pieces[] = {first & word_mask, first >> word_width, second & word_mask,
+                                 second >> word_width, cell.carries};
+      for (a_btyp i = 0; i < 5; ++i) {
+        const uint64_t shifted = pieces[i] << shift;
+        const auto low = static_cast<int64_t>(shifted & word_mask);
+        const auto high = static_cast<int64_t>(shifted >> word_width);
+        words[word - i] += sign == 0 ? low : -low;
+        words[word - i - 1] += sign == 0 ? high : -high;
+      }
+    }
+  }
+  d_accu gathered{};
+  a_btyp* const digit = gathered.digit - first_digit_word;  // indexed by the word
+  int64_t carry = 0;
+  for (a_btyp word = end; word >= begin; --word) {
+    const int64_t value = words[word] + carry;
+    digit[word] = static_cast<a_btyp>(value);
+    carry = value >> word_width;
+  }
+  a_btyp top = begin;
+  for (; carry != 0 && carry != -1; carry >>= word_width) digit[--top] = static_cast<a_btyp>(carry);
+  if (carry < 0) {  // the digits are the two's complement of the magnitude
+    gathered.sign = 1;
+    bool carry_one = true;  // -d is ~d + 1
+    for (a_btyp word = end; word >= top; --word) {
+      digit[word] = ~digit[word] + carry_one;
+      carry_one &= digit[word] == 0;
+    }
+    if (carry_one) digit[--top] = 1;
+  }
+  while (top <= end && digit[top] == 0) ++top;
+  gathered.begin = top;
+  gathered.end = end;  // add_digits trims the ends of the sum
+  if (gathered.begin <= gathered.end) add_digits(sum, gathered, false);
+}
 
 // The block's magnitude is below 2^2048, so that no partial sum of at most 2^31 products, each
 // below 2^2048, can carry out of the block: a sum that could overflow is added term by term, and
@@ -101,11 +145,15 @@ void add_products(d_otpr* variable, const a_real* x, a_intg x_stride, const a_re
   a_intg i = 0;
   if (!e_tracing && has_headroom(**variable)) {
     Gathered gathered;
+    Range range;
     for (; i < count; ++i) {
       const Bits a = term(i, x, x_stride), b = term(i, y, y_stride);
       if (a_rare(!a.is_normal() || !b.is_normal())) {
         // Zeros and denormals neither trap nor trace, and need not wait for the gathered sum.
-        if (!a.is_finite() || !b.is_finite()) gathered.flush(**variable);
+        if (!a.is_finite() || !b.is_finite()) {
+          gathered.flush(**variable, range);
+          range = {};
+        }
         add_term(variable, a.real(), b.real());
         if (a_rare(e_tracing)) {
           ++i;
@@ -113,9 +161,9 @@ void add_products(d_otpr* variable, const a_real* x, a_intg x_stride, const a_re
         }
         continue;
       }
-      gathered.add(is_negative(sign, a.negative() != b.negative()), a, b);
+      gathered.add(range, is_negative(sign, a.negative() != b.negative()), a, b);
     }
-    gathered.flush(**variable);
+    gathered.flush(**variable, range);
   }
   for (; i < count; ++i)
     add_term(variable, term(i, x, x_stride).real(), term(i, y, y_stride).real());

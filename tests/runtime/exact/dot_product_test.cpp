@@ -159,6 +159,16 @@ TEST(DotProduct, CarriesAndChangesSignAsTheSingleProductsDo) {
   };
   int index = 0;
   for (const Case& c : cases) ASSERT_NO_FATAL_FAILURE(check(c, "case " + std::to_string(index++)));
+  // Thousands of products of one weight, whose positive and negative sums each carry far out of
+  // 128 bits, and cancel but for the last product.
+  Case cancelling{{}, 0, {}, {}, 1, 1, 4001};
+  for (int i = 0; i < 4000; ++i) {
+    cancelling.x.push_back(i % 2 == 0 ? 0x1.fffffffffffffp500 : -0x1.fffffffffffffp500);
+    cancelling.y.push_back(0x1.fffffffffffffp-3);
+  }
+  cancelling.x.push_back(0x1p-1000);
+  cancelling.y.push_back(-3);
+  ASSERT_NO_FATAL_FAILURE(check(cancelling, "cancelling"));
 }
 
 // A special factor at the first, a middle or the last product, and after normal ones that a trap
