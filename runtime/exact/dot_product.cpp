@@ -30,8 +30,9 @@ struct Range {
   unsigned least = cell_count, span = 0;
 };
 
-// Products of normal factors, positive and negative apart. A cell is a 192-bit number: each
-// product adds less than 2^128, so that the carries of 2^31 - 1 products fit the top 64 bits.
+// Products of normal factors, positive and negative apart. A cell holds the sums of the products'
+// low and high 64 bits apart, each with the count of its carries: each half adds less than 2^64,
+// so that the carries of 2^31 - 1 products fit a count.
 class Gathered {
  public:
   // A product of the digits of the top-aligned significands, as add_normal_product forms it.
@@ -43,17 +44,19 @@ class Gathered {
     if (a_rare(k - range.least > range.span)) range = widen(range, k);
     const uint128 digits = uint128{top_aligned(x) >> offset % 8} * top_aligned(y);
     Cell& cell = cell_[2 * k + negative];
-    cell.value += digits;
-    cell.carries += cell.value < digits;
+    // Apart, the halves are added to memory in place, with no carry from one to the other.
+    cell.low_carries += __builtin_add_overflow(cell.low, static_cast<uint64_t>(digits), &cell.low);
+    cell.high_carries +=
+        __builtin_add_overflow(cell.high, static_cast<uint64_t>(digits >> limb_width), &cell.high);
   }
 
   // Adds what was gathered to the accumulator and starts again from zero.
   void flush(d_accu& sum, Range range);
 
  private:
+  // low + 2^64 (low_carries + high) + 2^128 high_carries
   struct Cell {
-    uint128 value;
-    uint64_t carries;
+    uint64_t low, low_carries, high, high_carries;
   };
 
   // Takes cell k into the range, zero.
@@ -78,8 +81,9 @@ void Gathered::flush(d_accu& sum, Range range) {
   const auto word_of_cell = [](unsigned k) {
     return last_digit_word - (top_offset - 8 * k) / word_width;
   };
-  // Word w of the block has the weight of words[w]. The cells' 32-bit pieces are added to them,
-  // the negative ones subtracted: fewer than 100 pieces, each below 2^32, reach a word.
+  // Word w of the block has the weight of words[w]. The cells' pieces of 32 bits (33 with the low
+  // half's carries), shifted by at most 24, are added to them, the negative ones subtracted: fewer
+  // than 100 pieces, each then below 2^57, reach a word.
   const a_btyp begin = word_of_cell(range.least) - 5, end = word_of_cell(range.least + range.span);
   int64_t words[last_digit_word + 1];
   std::fill(words + begin, words + end + 1, 0);
@@ -88,10 +92,9 @@ void Gathered::flush(d_accu& sum, Range range) {
     const int shift = (top_offset - 8 * k) % word_width;
     for (const int sign : {0, 1}) {
       const Cell& cell = cell_[2 * k + sign];
-      const auto first = static_cast<uint64_t>(cell.value);
-      const auto second = static_cast<uint64_t>(cell.value >> limb_width);
-      const uint64_t pieces[] = {first & word_mask, first >> word_width, second & word_mask,
-                                 second >> word_width, cell.carries};
+      const uint64_t pieces[] = {cell.low & word_mask, cell.low >> word_width,
+                                 (cell.high & word_mask) + cell.low_carries,
+                                 cell.high >> word_width, cell.high_carries};
       for (a_btyp i = 0; i < 5; ++i) {
         const uint64_t shifted = pieces[i] << shift;
         const auto low = static_cast<int64_t>(shifted & word_mask);
@@ -131,23 +134,33 @@ void Gathered::flush(d_accu& sum, Range range) {
 // overflows where the single calls would.
 bool has_headroom(const d_accu& sum) { return sum.begin == 0 || sum.begin > first_digit_word + 1; }
 
-template <Sign sign>
-void add_products(d_otpr* variable, const a_real* x, a_intg x_stride, const a_real* y,
-                  a_intg y_stride, a_intg count) {
-  constexpr auto add_term = sign == Sign::Plus ? d_padd : d_psub;
-  // Read as words, so that no floating-point register holds them.
-  const auto term = [&](a_intg i, const a_real* array, a_intg stride) {
+// The factors of one side, `stride` elements apart; the compiler knows a unit stride, so that the
+// loop over two rows holds no stride at all.
+enum class Stride { Unit, Any };
+
+template <Stride kind>
+struct Factors {
+  const a_real* first;
+  a_intg stride;
+
+  // Read as a word, so that no floating-point register holds it.
+  Bits operator[](ptrdiff_t i) const {
     uint64_t word;
-    std::memcpy(&word, array + ptrdiff_t{i} * stride, sizeof word);
+    std::memcpy(&word, first + (kind == Stride::Unit ? i : i * stride), sizeof word);
     return Bits{word};
-  };
+  }
+};
+
+template <Sign sign, Stride x_kind, Stride y_kind>
+void add_products(d_otpr* variable, Factors<x_kind> x, Factors<y_kind> y, ptrdiff_t count) {
+  constexpr auto add_term = sign == Sign::Plus ? d_padd : d_psub;
   // "-tr" shows every product, and a trap may turn it on.
-  a_intg i = 0;
+  ptrdiff_t i = 0;
   if (!e_tracing && has_headroom(**variable)) {
     Gathered gathered;
     Range range;
     for (; i < count; ++i) {
-      const Bits a = term(i, x, x_stride), b = term(i, y, y_stride);
+      const Bits a = x[i], b = y[i];
       if (a_rare(!a.is_normal() || !b.is_normal())) {
         // Zeros and denormals neither trap nor trace, and need not wait for the gathered sum.
         if (!a.is_finite() || !b.is_finite()) {
@@ -165,8 +178,20 @@ void add_products(d_otpr* variable, const a_real* x, a_intg x_stride, const a_re
     }
     gathered.flush(**variable, range);
   }
-  for (; i < count; ++i)
-    add_term(variable, term(i, x, x_stride).real(), term(i, y, y_stride).real());
+  for (; i < count; ++i) add_term(variable, x[i].real(), y[i].real());
+}
+
+template <Sign sign>
+void add_products(d_otpr* variable, const a_real* x, a_intg x_stride, const a_real* y,
+                  a_intg y_stride, a_intg count) {
+  if (x_stride == 1 && y_stride == 1)
+    add_products<sign>(variable, Factors<Stride::Unit>{x, 1}, Factors<Stride::Unit>{y, 1}, count);
+  else if (x_stride == 1)
+    add_products<sign>(variable, Factors<Stride::Unit>{x, 1}, Factors<Stride::Any>{y, y_stride},
+                       count);
+  else
+    add_products<sign>(variable, Factors<Stride::Any>{x, x_stride},
+                       Factors<Stride::Any>{y, y_stride}, count);
 }
 
 }  // namespace

@@ -169,6 +169,14 @@ TEST(DotProduct, CarriesAndChangesSignAsTheSingleProductsDo) {
   cancelling.x.push_back(0x1p-1000);
   cancelling.y.push_back(-3);
   ASSERT_NO_FATAL_FAILURE(check(cancelling, "cancelling"));
+  // Products of one weight whose low 64 bits, 2^64 - 2^22 when top-aligned, carry at nearly
+  // every addition, in both signs.
+  Case low_carrying{{}, 0, {}, {}, 1, 1, 3000};
+  for (int i = 0; i < 3000; ++i) {
+    low_carrying.x.push_back(i % 3 == 0 ? -0x1.fffffffffffffp0 : 0x1.fffffffffffffp0);
+    low_carrying.y.push_back(0x1.0000000000001p0);
+  }
+  ASSERT_NO_FATAL_FAILURE(check(low_carrying, "low halves carrying"));
 }
 
 // A special factor at the first, a middle or the last product, and after normal ones that a trap
