@@ -57,7 +57,6 @@ class TokenText {
  public:
   void clear() { text_.clear(); }
   bool full() const { return text_.size() >= max_token_length; }
-  std::size_t room() const { return max_token_length - std::min(text_.size(), max_token_length); }
   // Stores a character, unless the text is full.
   void add(int c) {
     if (!full()) text_.push_back(static_cast<char>(c));
@@ -85,8 +84,7 @@ bool is_word_character(int c) {
   return c >= 0 && c < static_cast<int>(word_characters.size()) &&
          word_characters[static_cast<std::size_t>(c)];
 }
-// A character that separates symbols on a line.
-bool is_blank(int c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool is_space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 int upper_case(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 
 // Where the current character is; columns past the last one are recorded as that.
@@ -112,51 +110,6 @@ void nextch() {
     reader.last_line_end = {reader.line, reader.column};
     if (!reader.in_include) ++reader.line;
     reader.column = 0;
-  }
-}
-
-// Moves on by `count` characters at once, as `count` calls of nextch would, where none of the
-// characters that become current on the way, the last one included, ends a line or the file.
-void skip_within_line(std::size_t count) {
-  if (count == 0) return;
-  Input& from = input();
-  if (count == 1) {
-    reader.current = reader.ahead;
-  } else {
-    from.next += count - 2;
-    reader.current = static_cast<unsigned char>(from.bytes[from.next++]);
-  }
-  reader.ahead = from.get();
-  reader.column += static_cast<int>(count);
-}
-
-// How many characters from the current one on satisfy `belongs`, at most `limit`: the current
-// one, the look-ahead, and the bytes after it in the input.
-template <bool (*belongs)(int)>
-std::size_t run_length(std::size_t limit) {
-  if (limit == 0 || !belongs(reader.current)) return 0;
-  if (limit == 1 || !belongs(reader.ahead)) return 1;
-  const std::string& bytes = input().bytes;
-  const std::size_t first = input().next;
-  const std::size_t last = first + std::min(bytes.size() - first, limit - 2);
-  std::size_t end = first;
-  while (end < last && belongs(static_cast<unsigned char>(bytes[end]))) ++end;
-  return 2 + (end - first);
-}
-
-// Moves past blanks and line ends, a run of blanks at once.
-void skip_spaces() {
-  constexpr std::size_t no_limit = std::string::npos;
-  for (;;) {
-    const std::size_t blanks = run_length<is_blank>(no_limit);
-    if (blanks > 0) {
-      skip_within_line(blanks - 1);
-      nextch();
-    } else if (reader.current == '\n') {
-      nextch();
-    } else {
-      return;
-    }
   }
 }
 
@@ -295,27 +248,12 @@ void check_length() {
   if (token.full()) report(Diag::TokenTooLong, here());
 }
 
-// Takes the next `count` characters, which satisfy `belongs`, into the token and moves past them,
-// as a loop of add and nextch would; letters in capitals when asked to.
-template <bool (*belongs)(int)>
-void take_run(bool in_capitals) {
-  const std::size_t count = run_length<belongs>(token.room());
-  if (count == 0) return;
-  std::string& text = token.text();
-  const std::size_t start = text.size();
-  text.resize(start + count);
-  char* const run = text.data() + start;
-  run[0] = static_cast<char>(reader.current);
-  if (count >= 2) run[1] = static_cast<char>(reader.ahead);
-  if (count > 2) input().bytes.copy(run + 2, count - 2, input().next);
-  if (in_capitals)
-    for (std::size_t index = 0; index < count; ++index)
-      run[index] = static_cast<char>(upper_case(static_cast<unsigned char>(run[index])));
-  skip_within_line(count - 1);
-  nextch();
+void digits() {
+  while (is_digit(reader.current) && !token.full()) {
+    token.add(reader.current);
+    nextch();
+  }
 }
-
-void digits() { take_run<is_digit>(false); }
 
 // A real number loses its leading zeros, but keeps the one before a point or an exponent.
 void drop_leading_zeros() {
@@ -388,7 +326,10 @@ Sym string_literal() {
 }
 
 Sym word() {
-  take_run<is_word_character>(!reader.keep_case);
+  while (is_word_character(reader.current) && !token.full()) {
+    token.add(reader.keep_case ? reader.current : upper_case(reader.current));
+    nextch();
+  }
   check_length();
   return Sym::cIdent;
 }
@@ -478,7 +419,7 @@ void keepcase(bool on) { reader.keep_case = on; }
 Token scansym() {
   token.clear();
   for (;;) {
-    skip_spaces();
+    while (is_space(reader.current)) nextch();
     if (reader.current == end_of_file) {
       if (!reader.in_include) {
         current_position = here();
