@@ -524,7 +524,7 @@ a_intg s_ordr(s_trng left, s_trng right);
 #define s_view_a(x) s_stat(x, x##_count)
 #define s_view_s(x) x
 #define s_relation(l, r, name, holds)                                       \
-  static inline a_bool s_##l##r##name(s_take_##l(left), s_take_##r(right)) {     \
+  static inline a_bool s_##l##r##name(s_take_##l(left), s_take_##r(right)) { \
     return s_ordr(s_view_##l(left), s_view_##r(right)) holds 0;             \
   }
 #define s_relations(l, r)                                                   \

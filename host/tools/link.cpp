@@ -95,8 +95,8 @@ int link_program(const Response& response) {
   for (const std::string& name : response.libraries) arguments.push_back(file_argument(name));
   append(arguments, {"-lstdc++", "-lm"});
 #ifdef __x86_64__
-  // Objects of the medium model, as cl makes them, need text relocations in a position-
-  // independent executable.
+  // Objects of the medium model, as cl makes them, may need text relocations in a position-
+  // independent executable: clang's do.
   arguments.push_back("-no-pie");
 #endif
   append(arguments, words_of(KORVEX_LINK_FLAGS));

@@ -154,7 +154,8 @@ struct Factors {
 template <Sign sign, Stride x_kind, Stride y_kind>
 void add_products(d_otpr* variable, Factors<x_kind> x, Factors<y_kind> y, ptrdiff_t count) {
   constexpr auto add_term = sign == Sign::Plus ? d_padd : d_psub;
-  // "-tr" shows every product, and a trap may turn it on.
+  // "-tr" shows every product. It is asked again after a term that went to d_padd or d_psub,
+  // since a trap there goes to the trap handler, which may be any.
   ptrdiff_t i = 0;
   if (!e_tracing && has_headroom(**variable)) {
     Gathered gathered;
