@@ -13,6 +13,7 @@
 #include "compiler/frontend/base/file_names.h"
 #include "compiler/frontend/base/files.h"
 #include "compiler/frontend/base/options.h"
+#include "compiler/frontend/base/sanitizer.h"
 
 namespace korc {
 namespace {
@@ -129,13 +130,7 @@ std::uintptr_t stack_limit() {
 // What korc holds lives until it ends, when the system takes it all back at once: freeing it piece
 // by piece would cost more than some phases. Under AddressSanitizer it is freed, so that the leak
 // check sees only what was lost on the way.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool free_at_exit = true;
-#elif defined(__has_feature)
-constexpr bool free_at_exit = __has_feature(address_sanitizer);
-#else
-constexpr bool free_at_exit = false;
-#endif
+constexpr bool free_at_exit = address_sanitizer;
 
 }  // namespace
 
