@@ -252,6 +252,11 @@ a_real r_subd(a_real a, a_real b), r_subn(a_real a, a_real b), r_subu(a_real a, 
 a_real r_muld(a_real a, a_real b), r_muln(a_real a, a_real b), r_mulu(a_real a, a_real b);
 a_real r_divd(a_real a, a_real b), r_divn(a_real a, a_real b), r_divu(a_real a, a_real b);
 
+/* r_addX_mulX(a, b, c) is r_addX(a, r_mulX(b, c)) in one call, and r_subX_mulX likewise. */
+a_real r_addd_muld(a_real a, a_real b, a_real c), r_addn_muln(a_real a, a_real b, a_real c);
+a_real r_addu_mulu(a_real a, a_real b, a_real c), r_subd_muld(a_real a, a_real b, a_real c);
+a_real r_subn_muln(a_real a, a_real b, a_real c), r_subu_mulu(a_real a, a_real b, a_real c);
+
 a_real r_pred(a_real x), r_succ(a_real x); /* the neighbours, passing over the denormals */
 
 /* x = r_mant(x) * 2^r_expo(x) = r_comp(r_mant(x), r_expo(x)), with 1 <= |r_mant(x)| < 2. */

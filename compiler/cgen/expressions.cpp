@@ -4,6 +4,7 @@
 //
 // Each node is written where its context binds with some C precedence; a node that binds less
 // tightly than that is enclosed. So NOT (a = b) is !(a == b), and p^[i] is (*p)[i].
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -179,9 +180,53 @@ bool takes_c_texts(std::string_view routine) {
   return routine == "s_cons" || routine == "y_suba" || routine == "f_rset" || routine == "f_rwri";
 }
 
+// Whether evaluating the operand can neither trap nor trace nor change anything: then it does not
+// matter when it is evaluated. Variables, literals other than REALs (a REAL literal may convert
+// again, which can show), C operators on such operands, and element accesses that go unchecked.
+bool is_quiet(const binnode* node) {
+  switch (binkind(node)) {
+    case Sym::cIcon:
+    case Sym::cCcon:
+    case Sym::cBcon: return true;
+    case Sym::cCall: {
+      const std::string& routine = nametext(binsym(node));
+      if (!is_checked_access(routine) || !gen.unchecked_accesses || !descriptor_copy(node))
+        return false;
+      const std::vector<binnode*> arguments = elements(binright(node));
+      return std::all_of(arguments.begin() + 1, arguments.end(), is_quiet);
+    }
+    default:
+      if (binholds(node, Slot::Entry))
+        return binkind(node) != Sym::cRout && is_variable(binid(node));
+      return c_operator(binkind(node)) && is_quiet(binleft(node)) && is_quiet(binright(node));
+  }
+}
+
+// r_addX(a, r_mulX(b, c)) and r_subX(a, r_mulX(b, c)) as the one call r_addX_mulX(a, b, c) or
+// r_subX_mulX(a, b, c), which gives the same result, flags, traps and trace. Only for quiet
+// operands, since C evaluates arguments in an order of its own: with one call fewer, the
+// product could otherwise come before or after an operand that traps.
+bool gensum_of_product(binnode* call, const std::string& routine) {
+  if (routine.size() != 6 || !(routine.starts_with("r_add") || routine.starts_with("r_sub")))
+    return false;
+  const std::vector<binnode*> operands = elements(binright(call));
+  if (operands.size() != 2 || binkind(operands[1]) != Sym::cCall) return false;
+  const std::string product_routine = "r_mul" + routine.substr(5);
+  if (nametext(binsym(operands[1])) != product_routine) return false;
+  const std::vector<binnode*> factors = elements(binright(operands[1]));
+  if (factors.size() != 2 || !is_quiet(operands[0]) || !is_quiet(factors[0]) ||
+      !is_quiet(factors[1]))
+    return false;
+  markline(operands[1]);
+  emit(routine + "_" + product_routine.substr(2));
+  genarguments({{operands[0]}, {factors[0]}, {factors[1]}});
+  return true;
+}
+
 void genccall(binnode* call) {
   markline(call);
   const std::string& routine = nametext(binsym(call));
+  if (gensum_of_product(call, routine)) return;
   const std::string* copy = descriptor_copy(call);
   // y_ixcN becomes y_inxN, which reaches the same element without the check.
   if (copy && gen.unchecked_accesses && is_checked_access(routine)) {

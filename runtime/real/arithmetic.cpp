@@ -219,6 +219,18 @@ a_real multiply(const char* routine, a_real a, a_real b) {
   return round_unobserved(product(unpack_normal(x), unpack_normal(y)), direction);
 }
 
+// a + b * c or a - b * c, each rounded, as the two calls would give it: when the product needs more
+// than the fast path, the two calls themselves are made.
+template <Round direction, a_real (*sum_call)(a_real, a_real),
+          a_real (*product_call)(a_real, a_real)>
+a_real sum_of_product(const char* sum_routine, bool subtract, a_real a, a_real b, a_real c) {
+  const Bits x = Bits::of(b), y = Bits::of(c);
+  if (a_rare(!is_routine(x, y))) return sum_call(a, product_call(b, c));
+  const Bits rounded =
+      Bits::of(round_unobserved(product(unpack_normal(x), unpack_normal(y)), direction));
+  return signed_sum<direction>(sum_routine, a, rounded.real(), subtract ? -rounded : rounded);
+}
+
 template <Round direction>
 a_real divide(const char* routine, a_real a, a_real b) {
   const Bits x = Bits::of(a), y = Bits::of(b);
@@ -241,6 +253,19 @@ a_real r_subu(a_real a, a_real b) { return subtract<Round::Up>("r_subu", a, b); 
 a_real r_muld(a_real a, a_real b) { return multiply<Round::Down>("r_muld", a, b); }
 a_real r_muln(a_real a, a_real b) { return multiply<Round::Nearest>("r_muln", a, b); }
 a_real r_mulu(a_real a, a_real b) { return multiply<Round::Up>("r_mulu", a, b); }
+
+// a + b * c and a - b * c.
+#define SUM_OF_PRODUCT(name, sum, product, direction, subtract)                     \
+  a_real name(a_real a, a_real b, a_real c) {                                       \
+    return sum_of_product<Round::direction, sum, product>(#sum, subtract, a, b, c); \
+  }
+SUM_OF_PRODUCT(r_addd_muld, r_addd, r_muld, Down, false)
+SUM_OF_PRODUCT(r_addn_muln, r_addn, r_muln, Nearest, false)
+SUM_OF_PRODUCT(r_addu_mulu, r_addu, r_mulu, Up, false)
+SUM_OF_PRODUCT(r_subd_muld, r_subd, r_muld, Down, true)
+SUM_OF_PRODUCT(r_subn_muln, r_subn, r_muln, Nearest, true)
+SUM_OF_PRODUCT(r_subu_mulu, r_subu, r_mulu, Up, true)
+#undef SUM_OF_PRODUCT
 
 a_real r_divd(a_real a, a_real b) { return divide<Round::Down>("r_divd", a, b); }
 a_real r_divn(a_real a, a_real b) { return divide<Round::Nearest>("r_divn", a, b); }

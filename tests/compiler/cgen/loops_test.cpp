@@ -56,6 +56,11 @@ const std::vector<Case> cases = {
     {"an_index_changed_through_another_name",
      "  FOR r := 1 TO 4 DO BEGIN @ a[r, v] := t; i := i + 1 END"},
     {"a_loop_that_never_starts", "  FOR r := 5 TO 4 DO BEGIN @ a[r, c] := t END"},
+    // Sums of products of unchecked elements and variables become one call.
+    {"a_sum_of_products_that_cancels",
+     "  t := -1.0; FOR r := 1 TO 4 DO BEGIN @ a[r, c] := a[r, c] + a[r, c] * t END"},
+    {"a_product_that_overflows",
+     "  t := 1E308; FOR r := 1 TO 4 DO BEGIN @ a[r, c] := a[r, c] - a[r, k] * t END"},
 };
 
 class Loop : public testing::TestWithParam<Case> {};

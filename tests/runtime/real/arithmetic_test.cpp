@@ -87,6 +87,55 @@ TEST(Arithmetic, MultipliesLikeTheProcessor) {
 }
 TEST(Arithmetic, DividesLikeTheProcessor) { compare_with_processor('/', r_divd, r_divn, r_divu); }
 
+// r_addX_mulX(a, b, c) and r_subX_mulX(a, b, c) against r_addX(a, r_mulX(b, c)) and the like: the
+// same bits and flags, with traps enabled the same traps in the same order, and the same "-tr"
+// lines.
+TEST(Arithmetic, ASumOfAProductIsTheTwoCallsInOne) {
+  using Fused = a_real (*)(a_real, a_real, a_real);
+  const struct {
+    Fused fused;
+    Routine sum, product;
+  } forms[] = {
+      {r_addd_muld, r_addd, r_muld}, {r_addn_muln, r_addn, r_muln}, {r_addu_mulu, r_addu, r_mulu},
+      {r_subd_muld, r_subd, r_muld}, {r_subn_muln, r_subn, r_muln}, {r_subu_mulu, r_subu, r_mulu},
+  };
+  const double specials[] = {0.0, -0.0, infinity, -infinity, quiet_nan, signalling_nan};
+  const a_intg masks[] = {0, enable(inexact_flag),
+                          enable(overflow_flag | underflow_flag | inexact_flag)};
+  Operands operands;
+  for (int trial = 0; trial < 100'000; ++trial) {
+    x_setmask(0);
+    const double b =
+        operands.between(0, 30) == 0 ? specials[operands.between(0, 5)] : operands.any();
+    const double c = operands.between(0, 1) ? partner(operands, '*', b) : operands.any();
+    // Near the product, so that the sum cancels often, or anything.
+    const double a =
+        operands.between(0, 1) ? b * c * (1 + 0x1p-30 * operands.between(-9, 9)) : operands.any();
+    for (const auto& form : forms) {
+      for (const a_intg mask : masks) {
+        x_setmask(mask);
+        Outcome apart{}, together{};
+        const Traps traps_apart = traps_of([&] {
+          apart = {{form.sum(a, form.product(b, c))}, sticky_flags()};
+        });
+        x_setmask(mask);
+        const Traps traps_together = traps_of([&] {
+          together = {{form.fused(a, b, c)}, sticky_flags()};
+        });
+        ASSERT_EQ(together, apart) << Exactly{a} << Exactly{b} << Exactly{c} << " form "
+                                   << &form - forms << " mask " << mask;
+        ASSERT_EQ(traps_together, traps_apart);
+      }
+      if (trial % 1000 == 0) {
+        x_setmask(0);
+        const TrapLog log;
+        ASSERT_EQ(trace_of([&] { form.fused(a, b, c); }),
+                  trace_of([&] { form.sum(a, form.product(b, c)); }));
+      }
+    }
+  }
+}
+
 constexpr Raised invalid(Message why) { return {Trap::Invalid | Trap::Maskable, why}; }
 
 TEST(Arithmetic, InfinitiesNansAndDivisionByZero) {
