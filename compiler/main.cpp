@@ -70,17 +70,20 @@ void take_heap_in_large_pages() {
   if (address_sanitizer) return;
   constexpr int most_from_heap = 32 << 20;
   constexpr std::size_t reserve = std::size_t{30} << 20;  // less, so that it comes from the heap
-  constexpr std::uintptr_t large_page = std::uintptr_t{2} << 20;
+  constexpr std::uintptr_t small_page = 4096, large_page = std::uintptr_t{2} << 20;
   mallopt(M_MMAP_THRESHOLD, most_from_heap);  // large blocks from the one heap too...
   mallopt(M_TRIM_THRESHOLD, 256 << 20);       // ...which keeps what is freed
+  // The heap goes on from a small page below the boundary of a large one. The allocator's header
+  // of the piece takes that small page; from the boundary on, nothing is touched before the advice.
+  const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
+  const std::uintptr_t first = (end + small_page + large_page - 1) & ~(large_page - 1);
+  if (sbrk(static_cast<std::intptr_t>(first - small_page - end)) == reinterpret_cast<void*>(-1))
+    return;
   void* piece = std::malloc(reserve);
   const auto start = reinterpret_cast<std::uintptr_t>(piece);
-  const auto top = reinterpret_cast<std::uintptr_t>(sbrk(0));
-  if (piece != nullptr && start < top && top - start >= reserve) {  // on the heap, not mapped apart
-    const std::uintptr_t first = (start + large_page - 1) & ~(large_page - 1);
-    const std::uintptr_t last = top & ~(large_page - 1);
-    if (first < last) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-  }
+  const std::uintptr_t last = reinterpret_cast<std::uintptr_t>(sbrk(0)) & ~(large_page - 1);
+  if (piece != nullptr && start >= first - small_page && start < first && first < last)
+    madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
   std::free(piece);
 }
 
