@@ -47,7 +47,12 @@ constexpr int max_constant_chain = 256;
 
 }  // namespace
 
-std::size_t bincount() { return nodes.size(); }
+// The marks go back to zero when the walks' numbers run out.
+NodeWalk::NodeWalk() {
+  if (++current_ != 0) return;
+  for (const binnode& node : nodes) node.walk = 0;
+  current_ = 1;
+}
 
 binnode* binnew(Sym kind) {
   binnode* node = binalloc();

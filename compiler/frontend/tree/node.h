@@ -34,10 +34,27 @@ struct binnode {
   std::int32_t line = 0;
   std::uint8_t column = 0;
   Sym kind = Sym::Unknown;
+  mutable std::uint8_t walk = 0;  // the last NodeWalk that met it
 };
 
-// How many nodes korc has made so far.
-std::size_t bincount();
+// A walk of the tree that meets each node once, however many places link to it: a mark in the
+// node, where a set of the nodes met would miss the cache at every node. One walk at a time.
+class NodeWalk {
+ public:
+  NodeWalk();
+  NodeWalk(const NodeWalk&) = delete;
+  NodeWalk& operator=(const NodeWalk&) = delete;
+
+  // Whether this walk meets the node for the first time.
+  static bool first_meeting(const binnode* node) {
+    if (node->walk == current_) return false;
+    node->walk = current_;
+    return true;
+  }
+
+ private:
+  static inline std::uint8_t current_ = 0;
+};
 
 // New nodes, at the current position.
 binnode* binnew(Sym kind);
