@@ -144,6 +144,15 @@ void emitreset() {
 
 void emit(std::string_view text) {
   if (text.empty()) return;
+  // Most pieces go on within a line of a file: they need none of the tests below.
+  if (!writer.fresh && !writer.capture && writer.output && writer.output != stdout &&
+      writer.column + static_cast<long>(text.size()) <= wrap_column &&
+      text.size() <= pending_limit - pending_size) {
+    std::memcpy(pending.data() + pending_size, text.data(), text.size());
+    pending_size += text.size();
+    writer.column += static_cast<int>(text.size());
+    return;
+  }
   // The source lines come just before the first C that they gave.
   if (writer.fresh && !writer.capture) merge_due_lines();
   if (writer.fresh && text.front() == '#') {
