@@ -62,10 +62,10 @@ bool wants_code() {
 }
 
 // korc builds up a few megabytes and frees little. Each page of a fresh heap faults when it is
-// first touched, and on the virtual machine measured a fault on a 4 KB page took about 4 us, more
-// than korc spends on a line; so the heap is asked for in one piece that the system may back with 2
-// MB pages. Where it will not, or under AddressSanitizer, which has a heap of its own, nothing
-// changes.
+// first touched, and on the virtual machine measured a fault on a small page of 4 KB took about
+// 4 us, more than korc spends on a line; so the heap is asked for in one piece that the system may
+// back with large pages of 2 MB. Where it will not, or under AddressSanitizer, which has a heap of
+// its own, nothing changes.
 void take_heap_in_large_pages() {
   if (address_sanitizer) return;
   constexpr int most_from_heap = 32 << 20;

@@ -130,6 +130,7 @@ void emitto(std::FILE* stream) {
   // A run that korc ends early keeps what was generated, as the stream itself would.
   static const bool written_at_exit = std::atexit(write_pending) == 0;
   static_cast<void>(written_at_exit);
+  if (stream == writer.output) return;  // as for a program, whose header is its C file
   write_pending();
   writer.output = stream;
 }

@@ -27,9 +27,13 @@ std::optional<std::string> read_file(const std::string& path) {
   return bytes;
 }
 
+// A file is written in blocks of 64 KB: a call of write can cost tens of microseconds on a virtual
+// machine, whatever its size, and the stream's own blocks would be of 4 KB.
 std::FILE* create_file(const std::string& path) {
   if (is_source_file(path)) return nullptr;
-  return std::fopen(path.c_str(), "wb");
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file != nullptr) std::setvbuf(file, nullptr, _IOFBF, std::size_t{1} << 16);
+  return file;
 }
 
 void finish_file(std::FILE* file, const std::string& path, std::string_view bytes) {
