@@ -51,7 +51,7 @@ inline Unrounded normalize_by_one(bool negative, uint64_t digits, int top_expone
 // Like normalize, for digits whose leading bit is one of the top three: so are those of a sum but
 // for a subtraction of summands whose exponents differ by at most one.
 inline Unrounded normalize_near_top(bool negative, uint64_t digits, int top_exponent) {
-  const int shift = static_cast<int>(~digits >> 63) + static_cast<int>(~digits >> 62 == 3);
+  const int shift = int{digits < uint64_t{1} << 63} + int{digits < uint64_t{1} << 62};
   return {negative, top_exponent - shift, digits << shift};
 }
 
@@ -190,7 +190,7 @@ template <Round direction>
   const auto [larger, smaller] = by_magnitude(Bits::of(a), y);
   const int top = larger.exponent_field() - Bits::bias,
             bottom = smaller.exponent_field() - Bits::bias;
-  if (a_rare((top > moderate_exponent) | (bottom < -moderate_exponent) | !unobserved()))
+  if (a_rare(top > moderate_exponent || bottom < -moderate_exponent || !unobserved()))
     return general_sum(routine, a, b, y, direction);
   const uint64_t digits = aligned_sum(unpack_normal(larger), unpack_normal(smaller));
   if (a_rare(digits < uint64_t{1} << 61)) {
