@@ -23,21 +23,28 @@ bool is_sign(const binnode* node) {
   return binkind(node) == Sym::UnaryPlus || binkind(node) == Sym::UnaryMinus;
 }
 
-// The denoter behind one name, or null when the node names nothing further.
-binnode* named(binnode* node) {
-  if (binkind(node) == Sym::cTemptype || binkind(node) == Sym::cCsymbol) return binright(node);
+// The denoter behind one name, or null when the node names nothing further. `last` tells that the
+// denoter is a predeclared type's own node, which names nothing further either.
+struct Named {
+  binnode* denoter = nullptr;
+  bool last = false;
+};
+
+Named named(binnode* node) {
+  if (binkind(node) == Sym::cTemptype || binkind(node) == Sym::cCsymbol) return {binright(node)};
   const idrec* entry = binid(node);
   switch (idkind(entry)) {
     case IdKind::Type: {
       binnode* type = entry->type;
-      if (binid(type) != entry) return type;
+      if (binid(type) != entry) return {type};
       // Only a predeclared type is its own node, named by its own code; any other is a cycle.
-      if (entry->name != nameof(binkind(type))) return standard.fallback;
+      if (entry->name != nameof(binkind(type))) return {standard.fallback};
       // STRING keeps the node that gives it a length.
-      return binkind(node) == Sym::String || type == node ? nullptr : type;
+      if (binkind(node) == Sym::String || type == node) return {};
+      return {type, true};
     }
-    case IdKind::Const: return entry->value;
-    default: return nullptr;
+    case IdKind::Const: return {entry->value};
+    default: return {};
   }
 }
 
@@ -122,8 +129,9 @@ bool has_managed_fields(binnode* record) {
 binnode* bintype(binnode* node) {
   if (!node) return standard.fallback;
   for (int step = 0; step < max_name_chain; ++step) {
-    binnode* further = named(node);
+    const auto [further, last] = named(node);
     if (!further) return node;
+    if (last) return further;
     node = further;
   }
   return standard.fallback;
