@@ -55,16 +55,22 @@ Reader reader;
 // The text of the last word or literal.
 class TokenText {
  public:
-  void clear() { text_.clear(); }
-  bool full() const { return text_.size() >= max_token_length; }
+  void clear() { size_ = 0; }
+  bool full() const { return size_ >= max_token_length; }
   // Stores a character, unless the text is full.
   void add(int c) {
-    if (!full()) text_.push_back(static_cast<char>(c));
+    if (!full()) text_[size_++] = static_cast<char>(c);
   }
-  std::string& text() { return text_; }
+  std::string_view text() const { return {text_.data(), size_}; }
+  void drop_front(std::size_t count) {
+    std::copy(text_.begin() + static_cast<std::ptrdiff_t>(count),
+              text_.begin() + static_cast<std::ptrdiff_t>(size_), text_.begin());
+    size_ -= count;
+  }
 
  private:
-  std::string text_;
+  std::array<char, max_token_length> text_{};
+  std::size_t size_ = 0;
 };
 
 TokenText token;
@@ -257,10 +263,10 @@ void digits() {
 
 // A real number loses its leading zeros, but keeps the one before a point or an exponent.
 void drop_leading_zeros() {
-  std::string& text = token.text();
+  const std::string_view text = token.text();
   std::size_t zeros = 0;
   while (zeros + 1 < text.size() && text[zeros] == '0' && is_digit(text[zeros + 1])) ++zeros;
-  text.erase(0, zeros);
+  token.drop_front(zeros);
 }
 
 // digits ["." digits] [("E" | "e") ["+" | "-"] digits]
