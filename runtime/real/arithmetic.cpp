@@ -219,13 +219,20 @@ a_real multiply(const char* routine, a_real a, a_real b) {
   return round_unobserved(product(unpack_normal(x), unpack_normal(y)), direction);
 }
 
-// a + b * c or a - b * c, each rounded, as the two calls would give it: when the product needs more
-// than the fast path, the two calls themselves are made.
+// The two calls, for a product that needs more than the fast path. Apart, so that the fast path
+// keeps nothing across a call.
+[[gnu::noinline]] a_real sum_of_general_product(a_real (*sum_call)(a_real, a_real),
+                                                a_real (*product_call)(a_real, a_real), a_real a,
+                                                a_real b, a_real c) {
+  return sum_call(a, product_call(b, c));
+}
+
+// a + b * c or a - b * c, each rounded, as the two calls would give it.
 template <Round direction, a_real (*sum_call)(a_real, a_real),
           a_real (*product_call)(a_real, a_real)>
 a_real sum_of_product(const char* sum_routine, bool subtract, a_real a, a_real b, a_real c) {
   const Bits x = Bits::of(b), y = Bits::of(c);
-  if (a_rare(!is_routine(x, y))) return sum_call(a, product_call(b, c));
+  if (a_rare(!is_routine(x, y))) return sum_of_general_product(sum_call, product_call, a, b, c);
   const Bits rounded =
       Bits::of(round_unobserved(product(unpack_normal(x), unpack_normal(y)), direction));
   return signed_sum<direction>(sum_routine, a, rounded.real(), subtract ? -rounded : rounded);
