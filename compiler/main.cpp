@@ -1,11 +1,5 @@
 // korc: translates a program or a module of the dialect into C. This is the list of its phases.
-#include <malloc.h>
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <new>
 #include <optional>
 #include <span>
@@ -18,7 +12,6 @@
 #include "compiler/frontend/base/files.h"
 #include "compiler/frontend/base/names.h"
 #include "compiler/frontend/base/options.h"
-#include "compiler/frontend/base/sanitizer.h"
 #include "compiler/frontend/lex/lexer.h"
 #include "compiler/frontend/parse/unit.h"
 #include "compiler/frontend/scope/operators.h"
@@ -61,34 +54,7 @@ bool wants_code() {
   return error_count() == 0;
 }
 
-// korc builds up a few megabytes and frees little. Each page of a fresh heap faults when it is
-// first touched, and on the virtual machine measured a fault on a small page of 4 KB took about
-// 4 us, more than korc spends on a line; so the heap is asked for in one piece that the system may
-// back with large pages of 2 MB. Where it will not, or under AddressSanitizer, which has a heap of
-// its own, nothing changes.
-void take_heap_in_large_pages() {
-  if (address_sanitizer) return;
-  constexpr int most_from_heap = 32 << 20;
-  constexpr std::size_t reserve = std::size_t{30} << 20;  // less, so that it comes from the heap
-  constexpr std::uintptr_t small_page = 4096, large_page = std::uintptr_t{2} << 20;
-  mallopt(M_MMAP_THRESHOLD, most_from_heap);  // large blocks from the one heap too...
-  mallopt(M_TRIM_THRESHOLD, 256 << 20);       // ...which keeps what is freed
-  // The heap goes on from a small page below the boundary of a large one. The allocator's header
-  // of the piece takes that small page; from the boundary on, nothing is touched before the advice.
-  const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
-  const std::uintptr_t first = (end + small_page + large_page - 1) & ~(large_page - 1);
-  if (sbrk(static_cast<std::intptr_t>(first - small_page - end)) == reinterpret_cast<void*>(-1))
-    return;
-  void* piece = std::malloc(reserve);
-  const auto start = reinterpret_cast<std::uintptr_t>(piece);
-  const std::uintptr_t last = reinterpret_cast<std::uintptr_t>(sbrk(0)) & ~(large_page - 1);
-  if (piece != nullptr && start >= first - small_page && start < first && first < last)
-    madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-  std::free(piece);
-}
-
 [[noreturn]] void compile(std::span<char*> arguments) {
-  take_heap_in_large_pages();
   std::set_new_handler(nomemory);
 
   const EnvironmentFile environment = readenv();

@@ -4,11 +4,16 @@
 namespace korc {
 
 #if defined(__SANITIZE_ADDRESS__)
-inline constexpr bool address_sanitizer = true;
+#define KORC_ADDRESS_SANITIZER 1
 #elif defined(__has_feature)
-inline constexpr bool address_sanitizer = __has_feature(address_sanitizer);
-#else
-inline constexpr bool address_sanitizer = false;
+#if __has_feature(address_sanitizer)
+#define KORC_ADDRESS_SANITIZER 1
 #endif
+#endif
+#ifndef KORC_ADDRESS_SANITIZER
+#define KORC_ADDRESS_SANITIZER 0
+#endif
+
+inline constexpr bool address_sanitizer = KORC_ADDRESS_SANITIZER;
 
 }  // namespace korc
