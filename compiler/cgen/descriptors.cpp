@@ -185,16 +185,17 @@ std::vector<std::string> unchecked_range_test(const binnode* loop) {
 }
 
 DescriptorCopies::DescriptorCopies(const binnode* body) {
-  if (!gen.descriptor_copies.empty() || may_change_descriptors(body)) return;
+  if (!gen.descriptor_copies.empty()) return;
   std::vector<const idrec*> arrays;
-  collect_arrays(body, arrays);
+  collect_arrays(body, arrays);  // first, since most loops reach no array and need no more
+  if (arrays.empty() || may_change_descriptors(body)) return;
   for (const idrec* array : arrays) {
     const std::string copy = nametext(unique_name("kd"));
     emit("__auto_type " + copy + " = " + entry_designator(array) + ";");
     emitnl();
     gen.descriptor_copies.emplace(array, copy);
   }
-  active = !arrays.empty();
+  active = true;
 }
 
 DescriptorCopies::~DescriptorCopies() {
