@@ -180,6 +180,12 @@ bool takes_c_texts(std::string_view routine) {
   return routine == "s_cons" || routine == "y_suba" || routine == "f_rset" || routine == "f_rwri";
 }
 
+// Whether the element access, given the copy of its descriptor, is written as y_inxN: a checked
+// one, in a pass whose indices were tested before it.
+bool goes_unchecked(std::string_view routine, const std::string* copy) {
+  return copy && gen.unchecked_accesses && is_checked_access(routine);
+}
+
 // Whether evaluating the operand can neither trap nor trace nor change anything: then it does not
 // matter when it is evaluated. Variables, literals other than REALs (a REAL literal may convert
 // again, which can show), C operators on such operands, and element accesses that go unchecked.
@@ -189,9 +195,7 @@ bool is_quiet(const binnode* node) {
     case Sym::cCcon:
     case Sym::cBcon: return true;
     case Sym::cCall: {
-      const std::string& routine = nametext(binsym(node));
-      if (!is_checked_access(routine) || !gen.unchecked_accesses || !descriptor_copy(node))
-        return false;
+      if (!goes_unchecked(nametext(binsym(node)), descriptor_copy(node))) return false;
       const std::vector<binnode*> arguments = elements(binright(node));
       return std::all_of(arguments.begin() + 1, arguments.end(), is_quiet);
     }
@@ -229,7 +233,7 @@ void genccall(binnode* call) {
   if (gensum_of_product(call, routine)) return;
   const std::string* copy = descriptor_copy(call);
   // y_ixcN becomes y_inxN, which reaches the same element without the check.
-  if (copy && gen.unchecked_accesses && is_checked_access(routine)) {
+  if (goes_unchecked(routine, copy)) {
     emit("y_inx" + routine.substr(5));
   } else {
     emit(routine);

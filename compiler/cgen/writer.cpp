@@ -33,6 +33,12 @@ constexpr std::size_t pending_limit = 1 << 16;
 std::array<char, pending_limit> pending;
 std::size_t pending_size = 0;
 
+// The text must fit in what is left of `pending`.
+void add_pending(std::string_view text) {
+  std::memcpy(pending.data() + pending_size, text.data(), text.size());
+  pending_size += text.size();
+}
+
 void write_pending() {
   if (writer.output && pending_size > 0)
     std::fwrite(pending.data(), 1, pending_size, writer.output);
@@ -52,8 +58,7 @@ void put(std::string_view text) {
         return;
       }
     }
-    std::memcpy(pending.data() + pending_size, text.data(), text.size());
-    pending_size += text.size();
+    add_pending(text);
   }
 }
 
@@ -149,8 +154,7 @@ void emit(std::string_view text) {
   if (!writer.fresh && !writer.capture && writer.output && writer.output != stdout &&
       writer.column + static_cast<long>(text.size()) <= wrap_column &&
       text.size() <= pending_limit - pending_size) {
-    std::memcpy(pending.data() + pending_size, text.data(), text.size());
-    pending_size += text.size();
+    add_pending(text);
     writer.column += static_cast<int>(text.size());
     return;
   }
