@@ -5,10 +5,16 @@
 //
 // The check stops with a message and a nonzero status unless, for every component, Arb's ball at
 // 53 bits contains the midpoint of KORVEX's interval, and the interval contains Arb's ball at 256
-// bits, which encloses the exact solution far more tightly than either. It then writes the ratios
-// of the widths, Arb's / KORVEX's (the least over the components and their geometric mean), and
-// the number of components whose interval misses the midpoint of Arb's ball at 53 bits: a proven
-// enclosure much narrower than Arb's need not contain that midpoint, which is not the solution.
+// bits, which encloses the exact solution far more tightly than either. It then writes, in this
+// order:
+//   - the widths of the two enclosures, KORVEX's and Arb's, the width of a vector of intervals
+//     being that of its widest component;
+//   - the ratios of the widths component by component: the least and the geometric mean;
+//   - the number of KORVEX's intervals whose bounds are neighbouring REALs, or equal: no enclosure
+//     with REAL bounds is narrower;
+//   - the number of components whose interval misses the midpoint of Arb's ball at 53 bits: a
+//     proven enclosure much narrower than Arb's need not contain that midpoint, which is not the
+//     solution.
 #include <arb_mat.h>
 
 #include <cmath>
@@ -69,10 +75,13 @@ int check(slong order, const char* korvex_output) {
   arf_init(width);
   arf_init(bound);
   double least_ratio = std::numeric_limits<double>::infinity(), log_sum = 0;
-  slong outside = 0;  // components whose Arb midpoint lies outside KORVEX's interval
+  double korvex_widest = 0, arb_widest = 0;
+  slong narrowest = 0;  // components whose bounds are neighbours
+  slong outside = 0;    // components whose Arb midpoint lies outside KORVEX's interval
   for (slong i = 0; i < order; ++i) {
     double low_value, high_value;
     if (std::fscanf(file, "%lf %lf", &low_value, &high_value) != 2) fail("missing", i);
+    if (high_value <= std::nextafter(low_value, high_value)) ++narrowest;
     arf_set_d(low, low_value);  // 18 digits give back the REAL exactly
     arf_set_d(high, high_value);
     const arb_srcptr ball = arb_mat_entry(fast, i, 0), tight = arb_mat_entry(exact, i, 0);
@@ -91,9 +100,12 @@ int check(slong order, const char* korvex_output) {
         korvex_width > 0 ? arb_width / korvex_width : std::numeric_limits<double>::infinity();
     least_ratio = std::fmin(least_ratio, ratio);
     log_sum += std::log(ratio);
+    korvex_widest = std::fmax(korvex_widest, korvex_width);
+    arb_widest = std::fmax(arb_widest, arb_width);
   }
   std::fclose(file);
-  std::printf("%.1f %.1f %ld\n", least_ratio, std::exp(log_sum / static_cast<double>(order)),
+  std::printf("%.3g %.3g %.1f %.1f %ld %ld\n", korvex_widest, arb_widest, least_ratio,
+              std::exp(log_sum / static_cast<double>(order)), static_cast<long>(narrowest),
               static_cast<long>(outside));
   arf_clear(bound);
   arf_clear(width);
