@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <limits>
 #include <string>
 
 namespace korc {
@@ -21,6 +24,9 @@ struct Writer {
   std::FILE* merge = nullptr;
   int merged_lines = 0;  // source lines copied so far
   int highest_line = 0;  // of any node handed to markline
+  // What a piece may take of the block with no test but this one: while a line of a file has
+  // begun, the room left on it before wrap_column and in the block; else 0. Most pieces fit.
+  std::size_t room = 0;
 };
 
 Writer writer;
@@ -33,10 +39,12 @@ constexpr std::size_t pending_limit = 1 << 16;
 std::array<char, pending_limit> pending;
 std::size_t pending_size = 0;
 
-// The text must fit in what is left of `pending`.
+// The text must fit in what is left of `pending`. The copy comes last, where it needs nothing
+// kept for after it.
 void add_pending(std::string_view text) {
-  std::memcpy(pending.data() + pending_size, text.data(), text.size());
+  char* place = pending.data() + pending_size;
   pending_size += text.size();
+  std::memcpy(place, text.data(), text.size());
 }
 
 void write_pending() {
@@ -45,7 +53,20 @@ void write_pending() {
   pending_size = 0;
 }
 
-void put(std::string_view text) {
+// Whether the text goes to the block: to a file, and not into a capture.
+bool to_block() { return !writer.capture && writer.output && writer.output != stdout; }
+
+// Called after any change of the line, the block or the place where text goes.
+void update_room() {
+  const bool open_line = !writer.fresh && to_block() && writer.column < wrap_column;
+  writer.room = open_line ? std::min(static_cast<std::size_t>(wrap_column - writer.column),
+                                     pending_limit - pending_size)
+                          : 0;
+}
+
+// Text that does not go to the block, or does not fit in what is left of it. Kept out of put,
+// so that the common path there saves no registers.
+[[gnu::noinline]] void put_elsewhere(std::string_view text) {
   if (writer.capture) {
     writer.capture->append(text);
   } else if (writer.output == stdout) {
@@ -60,6 +81,11 @@ void put(std::string_view text) {
     }
     add_pending(text);
   }
+}
+
+void put(std::string_view text) {
+  if (text.size() <= pending_limit - pending_size && to_block()) return add_pending(text);
+  put_elsewhere(text);
 }
 
 int indentation_width() { return std::min(2 * writer.indentation, max_indentation); }
@@ -129,35 +155,9 @@ bool needs_break(std::string_view text) {
   return overflows && std::string_view(",;)]").find(text.front()) == std::string_view::npos;
 }
 
-}  // namespace
-
-void emitto(std::FILE* stream) {
-  // A run that korc ends early keeps what was generated, as the stream itself would.
-  static const bool written_at_exit = std::atexit(write_pending) == 0;
-  static_cast<void>(written_at_exit);
-  if (stream == writer.output) return;  // as for a program, whose header is its C file
-  write_pending();
-  writer.output = stream;
-}
-
-std::FILE* emitting() { return writer.output; }
-void emitmerge(std::FILE* source) { writer.merge = source; }
-
-void emitreset() {
-  writer = Writer{};
-  pending_size = 0;
-}
-
-void emit(std::string_view text) {
-  if (text.empty()) return;
-  // Most pieces go on within a line of a file: they need none of the tests below.
-  if (!writer.fresh && !writer.capture && writer.output && writer.output != stdout &&
-      writer.column + static_cast<long>(text.size()) <= wrap_column &&
-      text.size() <= pending_limit - pending_size) {
-    add_pending(text);
-    writer.column += static_cast<int>(text.size());
-    return;
-  }
+// Writes a piece after what it needs first: the merged source, the line's indentation or a
+// line break.
+void place(std::string_view text) {
   // The source lines come just before the first C that they gave.
   if (writer.fresh && !writer.capture) merge_due_lines();
   if (writer.fresh && text.front() == '#') {
@@ -175,17 +175,84 @@ void emit(std::string_view text) {
   writer.column += static_cast<int>(text.size());
 }
 
+// A piece that does not simply go on within the line. Kept out of emit, so that the common path
+// there saves no registers.
+[[gnu::noinline]] void emit_placed(std::string_view text) {
+  place(text);
+  update_room();
+}
+
+}  // namespace
+
+void emitto(std::FILE* stream) {
+  // A run that korc ends early keeps what was generated, as the stream itself would.
+  static const bool written_at_exit = std::atexit(write_pending) == 0;
+  static_cast<void>(written_at_exit);
+  if (stream == writer.output) return;  // as for a program, whose header is its C file
+  write_pending();
+  writer.output = stream;
+  update_room();
+}
+
+std::FILE* emitting() { return writer.output; }
+void emitmerge(std::FILE* source) { writer.merge = source; }
+
+void emitreset() {
+  writer = Writer{};
+  pending_size = 0;
+}
+
+void emit(std::string_view text) {
+  if (text.empty()) return;
+  // Most pieces go on within a line of a file: they need none of the tests below.
+  if (text.size() <= writer.room) {
+    writer.column += static_cast<int>(text.size());
+    writer.room -= text.size();
+    add_pending(text);
+    return;
+  }
+  emit_placed(text);
+}
+
+void emitjoined(std::initializer_list<std::string_view> parts) {
+  std::size_t size = 0;
+  for (const std::string_view part : parts) size += part.size();
+  if (size == 0) return;
+  if (size <= writer.room) {
+    for (const std::string_view part : parts) add_pending(part);
+    writer.column += static_cast<int>(size);
+    writer.room -= size;
+    return;
+  }
+  // Joined where it costs no allocation, as most pieces are short.
+  std::array<char, 256> buffer;
+  std::string long_text;
+  char* joined = buffer.data();
+  if (size > buffer.size()) {
+    long_text.resize(size);
+    joined = long_text.data();
+  }
+  char* end = joined;
+  for (const std::string_view part : parts) end = std::copy(part.begin(), part.end(), end);
+  emit({joined, size});
+}
+
 void emitnl() {
   writer.preprocessor = false;
   put("\n");
   writer.column = 0;
   writer.fresh = true;
+  writer.room = 0;
 }
 
 void emitindent() { ++writer.indentation; }
 void emitundent() { --writer.indentation; }
 
-void emitlong(long value) { emit(std::to_string(value)); }
+void emitlong(long value) {
+  std::array<char, std::numeric_limits<long>::digits10 + 2> digits{};  // and a sign
+  const char* end = std::to_chars(digits.begin(), digits.end(), value).ptr;
+  emit({digits.data(), static_cast<std::size_t>(end - digits.data())});
+}
 
 std::string c_string_literal(std::string_view text) {
   std::string literal = "\"";
@@ -249,6 +316,7 @@ std::string emitcapture(const std::function<void()>& write) {
   const bool fresh = writer.fresh;
   writer.capture = &text;
   writer.fresh = false;
+  writer.room = 0;
   // Nothing in a capture breaks: the piece is placed whole by whoever emits it.
   writer.column = -100000;
   write();
@@ -256,6 +324,7 @@ std::string emitcapture(const std::function<void()>& write) {
   writer.column = column;
   writer.preprocessor = preprocessor;
   writer.fresh = fresh;
+  update_room();
   return text;
 }
 
