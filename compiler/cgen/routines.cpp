@@ -409,13 +409,15 @@ void genparameter_copies(const Routine& routine, const Frame* frame, Name local)
   }
   // A value parameter owns its managed parts from here on.
   for (const Formal& formal : routine.formals)
-    if (!formal.routine && idkind(formal.entry) == IdKind::Param)
+    if (!formal.routine && idkind(formal.entry) == IdKind::Param &&
+        needs_varop(formal.type, Mode::ValueCopy))
       genvarop(entry_designator(formal.entry), formal.type, Mode::ValueCopy, formal.entry, nullptr);
 }
 
 void genvalue_parameter_release(const Routine& routine) {
   for (const Formal& formal : routine.formals)
-    if (!formal.routine && idkind(formal.entry) == IdKind::Param)
+    if (!formal.routine && idkind(formal.entry) == IdKind::Param &&
+        needs_varop(formal.type, Mode::Release))
       genvarop(entry_designator(formal.entry), formal.type, Mode::Release, formal.entry, nullptr);
 }
 
