@@ -110,8 +110,10 @@ struct CArgument {
 };
 
 std::vector<CArgument> c_arguments(binnode* list, bool c_texts = false) {
+  const std::vector<binnode*> given = elements(list);
   std::vector<CArgument> arguments;
-  for (binnode* argument : elements(list)) {
+  arguments.reserve(given.size());  // enough unless a routine is passed
+  for (binnode* argument : given) {
     if (is_passed_routine(argument)) {
       arguments.push_back({argument, binid(argument), false});
       arguments.push_back({argument, binid(argument), true});
@@ -506,15 +508,15 @@ void denCid(const idrec* entry, const binnode* at) {
   if (idkind(entry) == IdKind::VarParam) {
     // Its frame holds its address, whatever its type.
     if (frame && !own) {
-      emit("(*" + nametext(frame->pointer) + "->" + cname(entry) + ")");
+      emitjoined({"(*", nametext(frame->pointer), "->", cname(entry), ")"});
     } else if (c_array(entry->type)) {
       emit(cname(entry));
     } else {
-      emit("(*" + cname(entry) + ")");
+      emitjoined({"(*", cname(entry), ")"});
     }
     return;
   }
-  if (frame) emit(nametext(frame->pointer) + "->");
+  if (frame) emitjoined({nametext(frame->pointer), "->"});
   emit(cname(entry));
 }
 

@@ -90,11 +90,12 @@ void put(std::string_view text) {
 
 int indentation_width() { return std::min(2 * writer.indentation, max_indentation); }
 
+constexpr std::string_view blanks = "                                        ";
+static_assert(blanks.size() == max_indentation);
+
 // The indentation is written with the first piece of the line, so that a change of level just
 // before it, as for a closing brace, still counts.
 void put_indentation() {
-  static constexpr std::string_view blanks = "                                        ";
-  static_assert(blanks.size() == max_indentation);
   const int width = std::max(indentation_width(), 0);
   put(blanks.substr(0, static_cast<size_t>(width)));
   writer.column = width;
@@ -175,10 +176,25 @@ void place(std::string_view text) {
   writer.column += static_cast<int>(text.size());
 }
 
+// The first piece of a line of a file, when it begins no directive and no source is due before
+// it: with its indentation, straight into the block. Returns false for any other piece.
+bool begin_line(std::string_view text) {
+  const auto width = static_cast<std::size_t>(std::max(indentation_width(), 0));
+  const bool source_due = writer.merge && writer.merged_lines < writer.highest_line;
+  if (!writer.fresh || text.front() == '#' || source_due || !to_block() ||
+      width + text.size() > pending_limit - pending_size)
+    return false;
+  add_pending(blanks.substr(0, width));
+  add_pending(text);
+  writer.column = static_cast<int>(width + text.size());
+  writer.fresh = false;
+  return true;
+}
+
 // A piece that does not simply go on within the line. Kept out of emit, so that the common path
 // there saves no registers.
 [[gnu::noinline]] void emit_placed(std::string_view text) {
-  place(text);
+  if (!begin_line(text)) place(text);
   update_room();
 }
 
