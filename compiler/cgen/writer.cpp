@@ -17,6 +17,7 @@ namespace {
 struct Writer {
   std::FILE* output = nullptr;
   std::string* capture = nullptr;  // while emitcapture runs, the text goes here instead
+  bool to_block = false;           // the text goes to the block: to a file, and not into a capture
   int column = 0;                  // characters on the current line, indentation included
   bool fresh = true;               // a line has begun whose indentation is still to be written
   int indentation = 0;             // levels
@@ -53,12 +54,14 @@ void write_pending() {
   pending_size = 0;
 }
 
-// Whether the text goes to the block: to a file, and not into a capture.
-bool to_block() { return !writer.capture && writer.output && writer.output != stdout; }
+// Called after any change of the stream or the capture.
+void update_to_block() {
+  writer.to_block = !writer.capture && writer.output && writer.output != stdout;
+}
 
 // Called after any change of the line, the block or the place where text goes.
 void update_room() {
-  const bool open_line = !writer.fresh && to_block() && writer.column < wrap_column;
+  const bool open_line = !writer.fresh && writer.to_block && writer.column < wrap_column;
   writer.room = open_line ? std::min(static_cast<std::size_t>(wrap_column - writer.column),
                                      pending_limit - pending_size)
                           : 0;
@@ -84,7 +87,7 @@ void update_room() {
 }
 
 void put(std::string_view text) {
-  if (text.size() <= pending_limit - pending_size && to_block()) return add_pending(text);
+  if (text.size() <= pending_limit - pending_size && writer.to_block) return add_pending(text);
   put_elsewhere(text);
 }
 
@@ -181,7 +184,7 @@ void place(std::string_view text) {
 bool begin_line(std::string_view text) {
   const auto width = static_cast<std::size_t>(std::max(indentation_width(), 0));
   const bool source_due = writer.merge && writer.merged_lines < writer.highest_line;
-  if (!writer.fresh || text.front() == '#' || source_due || !to_block() ||
+  if (!writer.fresh || text.front() == '#' || source_due || !writer.to_block ||
       width + text.size() > pending_limit - pending_size)
     return false;
   add_pending(blanks.substr(0, width));
@@ -207,6 +210,7 @@ void emitto(std::FILE* stream) {
   if (stream == writer.output) return;  // as for a program, whose header is its C file
   write_pending();
   writer.output = stream;
+  update_to_block();
   update_room();
 }
 
@@ -332,11 +336,13 @@ std::string emitcapture(const std::function<void()>& write) {
   const bool fresh = writer.fresh;
   writer.capture = &text;
   writer.fresh = false;
+  update_to_block();
   writer.room = 0;
   // Nothing in a capture breaks: the piece is placed whole by whoever emits it.
   writer.column = -100000;
   write();
   writer.capture = outer;
+  update_to_block();
   writer.column = column;
   writer.preprocessor = preprocessor;
   writer.fresh = fresh;
