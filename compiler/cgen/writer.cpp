@@ -321,6 +321,7 @@ void emitflush() {
     }
     std::fclose(writer.merge);
     writer.merge = nullptr;
+    update_room();  // the merged lines took some of the block
   }
   if (writer.indentation != 0) {
     emit("/* tabs not zero */");

@@ -165,6 +165,26 @@ TEST(Blocks, TextOfManyBlocksReachesTheFileWholeAndInOrder) {
   EXPECT_EQ(text, expected);
 }
 
+TEST(Blocks, WhatFollowsTheSourceMergedAtTheEndStillFitsTheBlock) {
+  // The lines leave 142 characters of the block, the open line 75 of its own; the merged source
+  // takes 137 of them, and the mark of unbalanced indentation follows on the same line.
+  const std::string line(70, 'a'), source_line(117, 's');
+  std::string expected;
+  for (int i = 0; i < 921; ++i) expected += line + "\n";
+  expected += "  x/*001\t" + source_line + " */\n/*002\t */\n/* tabs not zero */\n";
+  const std::string text = written(
+      [&] {
+        for (int i = 0; i < 921; ++i) {
+          korc::emit(line);
+          korc::emitnl();
+        }
+        korc::emitindent();
+        korc::emit("x");
+      },
+      source_line + "\n");
+  EXPECT_EQ(text, expected);
+}
+
 TEST(Literals, EscapeWhatCWouldReadOtherwise) {
   struct Case {
     std::string text, literal;
