@@ -5,8 +5,12 @@
 // Each node is written where its context binds with some C precedence; a node that binds less
 // tightly than that is enclosed. So NOT (a = b) is !(a == b), and p^[i] is (*p)[i].
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "compiler/cgen/generator.h"
@@ -56,11 +60,14 @@ constexpr COperator c_operators[] = {
     {Sym::GreaterEqual, ">=", precedence::relational},
 };
 
-const COperator* c_operator(Sym code) {
-  for (const COperator& row : c_operators)
-    if (row.code == code) return &row;
-  return nullptr;
-}
+// The rows by code, since every node written asks for its own.
+constexpr auto c_operator_of_code = [] {
+  std::array<const COperator*, std::numeric_limits<std::underlying_type_t<Sym>>::max() + 1> rows{};
+  for (const COperator& row : c_operators) rows[static_cast<std::size_t>(row.code)] = &row;
+  return rows;
+}();
+
+const COperator* c_operator(Sym code) { return c_operator_of_code[static_cast<std::size_t>(code)]; }
 
 // DIV truncates and MOD gives 0..b-1, whatever the signs; the run time's routines do so, and trap
 // a division by zero.
@@ -70,7 +77,7 @@ std::string_view division_routine(Sym code) {
   return {};
 }
 
-std::string cname(const idrec* entry) { return nametext(idcname(entry)); }
+const std::string& cname(const idrec* entry) { return nametext(idcname(entry)); }
 
 bool own_level(const blkrec* home) { return gen.routine && gen.routine->block == home; }
 
@@ -103,8 +110,10 @@ struct CArgument {
 };
 
 std::vector<CArgument> c_arguments(binnode* list, bool c_texts = false) {
+  const std::vector<binnode*> given = elements(list);
   std::vector<CArgument> arguments;
-  for (binnode* argument : elements(list)) {
+  arguments.reserve(given.size());  // enough unless a routine is passed
+  for (binnode* argument : given) {
     if (is_passed_routine(argument)) {
       arguments.push_back({argument, binid(argument), false});
       arguments.push_back({argument, binid(argument), true});
@@ -499,15 +508,15 @@ void denCid(const idrec* entry, const binnode* at) {
   if (idkind(entry) == IdKind::VarParam) {
     // Its frame holds its address, whatever its type.
     if (frame && !own) {
-      emit("(*" + nametext(frame->pointer) + "->" + cname(entry) + ")");
+      emitjoined({"(*", nametext(frame->pointer), "->", cname(entry), ")"});
     } else if (c_array(entry->type)) {
       emit(cname(entry));
     } else {
-      emit("(*" + cname(entry) + ")");
+      emitjoined({"(*", cname(entry), ")"});
     }
     return;
   }
-  if (frame) emit(nametext(frame->pointer) + "->");
+  if (frame) emitjoined({nametext(frame->pointer), "->"});
   emit(cname(entry));
 }
 

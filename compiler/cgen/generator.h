@@ -139,6 +139,10 @@ enum class Mode {
   ReleaseForDispose,
 };
 
+// Whether the mode has anything to do for a variable of the type. For most it has not, and then
+// the variable's designator need not be made.
+bool needs_varop(binnode* type, Mode mode);
+
 // Applies the mode to a variable of any type, given by its C designator and dialect name.
 void genvarop(const std::string& designator, binnode* type, Mode mode, const idrec* entry,
               const binnode* declaration);

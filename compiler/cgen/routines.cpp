@@ -23,53 +23,7 @@
 namespace korc {
 namespace {
 
-std::string cname(const idrec* entry) { return nametext(idcname(entry)); }
-
-// A routine node taken apart.
-struct Routine {
-  binnode* node = nullptr;
-  Sym kind = Sym::Unknown;
-  binnode* name = nullptr;  // the node that carries the entry or the operator
-  idrec* entry = nullptr;
-  oprec* op = nullptr;
-  binnode* groups = nullptr;  // the formal parameters: a ';' list of groups
-  binnode* body = nullptr;    // BEGIN, FORWARD or EXTERNAL
-  blkrec* block = nullptr;
-  binnode* result_type = nullptr;
-  idrec* result = nullptr;     // the result variable of a function or operator
-  bool hidden_result = false;  // an array or set result, filled through a last parameter
-  std::string c_name;
-  bool exported = false;
-};
-
-Routine describe(binnode* node) {
-  Routine routine;
-  routine.node = node;
-  routine.kind = binkind(node);
-  routine.body = binright(node);
-  binnode* heading = binleft(node);
-  routine.name = routine.kind == Sym::Procedure ? heading : binleft(heading);
-  routine.entry = binid(routine.name);
-  routine.op = binop(routine.name);
-  routine.block = routine_block(node);
-  // After FORWARD the heading of the body may leave its parameters out; the entry's has them.
-  routine.groups = binright(routine.entry ? idbin(routine.entry) : routine.name);
-  if (!routine.groups) routine.groups = binright(routine.name);
-  if (routine.kind == Sym::Function) {
-    routine.result_type = routine.entry ? routine.entry->type : binright(heading);
-    if (routine.block) routine.result = routine.block->result;
-  } else if (routine.kind == Sym::Operator) {
-    binnode* result_name = binright(heading);
-    routine.result = binid(result_name);
-    routine.result_type =
-        routine.result && routine.result->type ? routine.result->type : binright(result_name);
-  }
-  routine.hidden_result = routine.result_type && c_array(routine.result_type);
-  routine.c_name = nametext(routine.op ? opcname(routine.op) : idcname(routine.entry));
-  routine.exported =
-      routine.op ? routine.op->flags.has(IdFlag::Global) : idflag(routine.entry, IdFlag::Global);
-  return routine;
-}
+const std::string& cname(const idrec* entry) { return nametext(idcname(entry)); }
 
 bool is_routine_group(const binnode* group) {
   return binkind(group) == Sym::Procedure || binkind(group) == Sym::Function;
@@ -101,6 +55,54 @@ std::vector<Formal> formals_of(binnode* groups) {
       if (binid(name)) formals.push_back({binid(name), type, false});
   }
   return formals;
+}
+
+// A routine node taken apart.
+struct Routine {
+  binnode* node = nullptr;
+  Sym kind = Sym::Unknown;
+  binnode* name = nullptr;  // the node that carries the entry or the operator
+  idrec* entry = nullptr;
+  oprec* op = nullptr;
+  binnode* groups = nullptr;    // the formal parameters: a ';' list of groups
+  std::vector<Formal> formals;  // those of the groups, in order
+  binnode* body = nullptr;      // BEGIN, FORWARD or EXTERNAL
+  blkrec* block = nullptr;
+  binnode* result_type = nullptr;
+  idrec* result = nullptr;     // the result variable of a function or operator
+  bool hidden_result = false;  // an array or set result, filled through a last parameter
+  std::string c_name;
+  bool exported = false;
+};
+
+Routine describe(binnode* node) {
+  Routine routine;
+  routine.node = node;
+  routine.kind = binkind(node);
+  routine.body = binright(node);
+  binnode* heading = binleft(node);
+  routine.name = routine.kind == Sym::Procedure ? heading : binleft(heading);
+  routine.entry = binid(routine.name);
+  routine.op = binop(routine.name);
+  routine.block = routine_block(node);
+  // After FORWARD the heading of the body may leave its parameters out; the entry's has them.
+  routine.groups = binright(routine.entry ? idbin(routine.entry) : routine.name);
+  if (!routine.groups) routine.groups = binright(routine.name);
+  routine.formals = formals_of(routine.groups);
+  if (routine.kind == Sym::Function) {
+    routine.result_type = routine.entry ? routine.entry->type : binright(heading);
+    if (routine.block) routine.result = routine.block->result;
+  } else if (routine.kind == Sym::Operator) {
+    binnode* result_name = binright(heading);
+    routine.result = binid(result_name);
+    routine.result_type =
+        routine.result && routine.result->type ? routine.result->type : binright(result_name);
+  }
+  routine.hidden_result = routine.result_type && c_array(routine.result_type);
+  routine.c_name = nametext(routine.op ? opcname(routine.op) : idcname(routine.entry));
+  routine.exported =
+      routine.op ? routine.op->flags.has(IdFlag::Global) : idflag(routine.entry, IdFlag::Global);
+  return routine;
 }
 
 // The names under which C receives value parameters that are arrays, which the body copies into
@@ -140,7 +142,7 @@ void genformal(const Formal& formal, bool named) {
 // " (" parameters ")", as a prototype (without names) or a definition. The array or set result
 // comes last, where the calls put it.
 void genparamlist(const Routine& routine, bool definition) {
-  const std::vector<Formal> formals = formals_of(routine.groups);
+  const std::vector<Formal>& formals = routine.formals;
   emit(" (");
   if (!option.ansi_prototypes) {
     if (definition) {
@@ -378,7 +380,7 @@ void genrepair_on_exit(const Display& display) {
 
 // The parameters' entries into the frame and the body's own copies.
 void genparameter_copies(const Routine& routine, const Frame* frame, Name local) {
-  for (const Formal& formal : formals_of(routine.groups)) {
+  for (const Formal& formal : routine.formals) {
     const std::string name = cname(formal.entry);
     const bool in_frame = frame && is_shared(formal.entry);
     const std::string member = nametext(local) + "." + name;
@@ -406,14 +408,16 @@ void genparameter_copies(const Routine& routine, const Frame* frame, Name local)
     }
   }
   // A value parameter owns its managed parts from here on.
-  for (const Formal& formal : formals_of(routine.groups))
-    if (!formal.routine && idkind(formal.entry) == IdKind::Param)
+  for (const Formal& formal : routine.formals)
+    if (!formal.routine && idkind(formal.entry) == IdKind::Param &&
+        needs_varop(formal.type, Mode::ValueCopy))
       genvarop(entry_designator(formal.entry), formal.type, Mode::ValueCopy, formal.entry, nullptr);
 }
 
 void genvalue_parameter_release(const Routine& routine) {
-  for (const Formal& formal : formals_of(routine.groups))
-    if (!formal.routine && idkind(formal.entry) == IdKind::Param)
+  for (const Formal& formal : routine.formals)
+    if (!formal.routine && idkind(formal.entry) == IdKind::Param &&
+        needs_varop(formal.type, Mode::Release))
       genvarop(entry_designator(formal.entry), formal.type, Mode::Release, formal.entry, nullptr);
 }
 
@@ -441,7 +445,7 @@ binnode* genlocals(const Routine& routine, RoutineContext& context) {
   }
   binnode* declarations = declarations_of(routine);
   gendecl(declarations);
-  for (const Formal& formal : formals_of(routine.groups)) {
+  for (const Formal& formal : routine.formals) {
     if (!array_aliases.contains(formal.entry)) continue;
     gentype(formal.type);
     gendeclarator(cname(formal.entry), formal.type, false);
@@ -532,7 +536,7 @@ void genbody(const Routine& routine, RoutineContext& context) {
 }
 
 void prepare_formals(const Routine& routine) {
-  for (const Formal& formal : formals_of(routine.groups)) {
+  for (const Formal& formal : routine.formals) {
     if (formal.routine) {
       if (!gen.companions.contains(formal.entry)) gen.companions[formal.entry] = unique_name("ac");
       continue;

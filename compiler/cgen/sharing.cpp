@@ -55,20 +55,27 @@ void walk(const binnode* node, const blkrec* routine) {
   for (; node; node = binright(node)) {
     check_stack();
     if (!NodeWalk::first_meeting(node)) return;
-    const Sym kind = binkind(node);
-    if (kind == Sym::Procedure || kind == Sym::Function || kind == Sym::Operator) {
-      walk_routine(node);
-      return;
-    }
-    if (kind == Sym::Type || kind == Sym::Const) return;  // nothing in them is run
-    if (kind == Sym::RightParen || kind == Sym::Sizeof) {
+    switch (binkind(node)) {
+      case Sym::Procedure:
+      case Sym::Function:
+      case Sym::Operator: walk_routine(node); return;
+      case Sym::Type:
+      case Sym::Const:
+        return;  // nothing in them is run
       // A cast's type is linked, not owned; only its operand runs.
-      if (kind == Sym::RightParen) walk(binright(node), routine);
-      return;
+      case Sym::RightParen: walk(binright(node), routine); return;
+      case Sym::Sizeof: return;
+      default: break;
     }
-    if (binholds(node, Slot::Entry)) note_entry(binid(node), routine);
-    if (const blkrec* block = binblk(node); block && !routine) routine = block;
-    if (binholds(node, Slot::Left)) walk(binleft(node), routine);
+    // The left slot holds one of these, or a subtree.
+    switch (symslot(binkind(node))) {
+      case Slot::Entry: note_entry(binid(node), routine); break;
+      case Slot::Block:
+        if (!routine) routine = binblk(node);
+        break;
+      case Slot::Left: walk(binleft(node), routine); break;
+      default: break;
+    }
   }
 }
 

@@ -1,5 +1,9 @@
 // Statements in C, with the line numbers that the run time's trace-back shows, and the set-up and
 // release of managed components that whole assignments, NEW and DISPOSE need.
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -309,7 +313,10 @@ void genline(const binnode* node, bool statement, bool forced) {
   if (node->line <= 0) return;
   gen.last_line = node->line;
   ++gen.line_stores;
-  emit("e_line = " + std::to_string(node->line));
+  // One piece, made without a string: most statements have one.
+  std::array<char, std::numeric_limits<std::int32_t>::digits10 + 2> digits{};
+  const char* end = std::to_chars(digits.begin(), digits.end(), node->line).ptr;
+  emitjoined({"e_line = ", {digits.data(), end}});
   if (statement) {
     emit(";");
     emitnl();

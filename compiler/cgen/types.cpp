@@ -21,7 +21,7 @@ void emitname(Name name) {
 }
 
 // The entry's C name, as every reference to it spells it.
-std::string cname(const idrec* entry) { return nametext(idcname(entry)); }
+const std::string& cname(const idrec* entry) { return nametext(idcname(entry)); }
 
 bool is_routine_type(Sym kind) {
   return kind == Sym::Procedure || kind == Sym::Function || kind == Sym::Operator;

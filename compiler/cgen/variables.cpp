@@ -23,8 +23,9 @@ bool releases(Mode mode) {
 
 bool copies(Mode mode) { return mode == Mode::ValueCopy || mode == Mode::CopyComponents; }
 
-// Whether the mode has anything to do for a variable of the type.
-bool needs_code(binnode* type, Mode mode) {
+}  // namespace
+
+bool needs_varop(binnode* type, Mode mode) {
   check_stack();
   binnode* denoted = bintype(type);
   switch (binkind(denoted)) {
@@ -33,17 +34,19 @@ bool needs_code(binnode* type, Mode mode) {
     case Sym::SizedString:
     case Sym::Dotprecision:
     case Sym::Dynamic: return true;
-    case Sym::Array: return needs_code(element_type(denoted), mode);
+    case Sym::Array: return needs_varop(element_type(denoted), mode);
     case Sym::Record: {
       bool any = false;
       for_each_field(denoted, [&](const Field& field) {
-        any = any || (field.path.empty() && needs_code(field.type, mode));
+        any = any || (field.path.empty() && needs_varop(field.type, mode));
       });
       return any;
     }
     default: return false;
   }
 }
+
+namespace {
 
 void call(std::string_view routine, const std::string& designator, std::string_view more = {}) {
   emit(routine);
@@ -166,7 +169,7 @@ void gendynamic(const std::string& designator, binnode* type, Mode mode, const i
   binnode* dynamic = bintype(type);
   binnode* element = element_type(dynamic);
   const auto elements = [&](Mode element_mode) {
-    if (needs_code(element, element_mode))
+    if (needs_varop(element, element_mode))
       genloop("(" + designator + ").count", "(" + designator + ").array", element, element_mode,
               entry, declaration);
   };
@@ -201,7 +204,7 @@ void gendynamic(const std::string& designator, binnode* type, Mode mode, const i
 void genvarop_in(const std::string& designator, binnode* type, Mode mode, const idrec* entry,
                  const binnode* declaration, bool top) {
   check_stack();
-  if (!needs_code(type, mode)) return;
+  if (!needs_varop(type, mode)) return;
   binnode* denoted = bintype(type);
   switch (binkind(denoted)) {
     case Sym::File:
@@ -271,7 +274,8 @@ void genblockvars(binnode* declarations, Mode mode) {
       const idrec* entry = binid(name);
       if (!entry) continue;
       markline(name);
-      genvarop(entry_designator(entry), type, mode, entry, declaration);
+      if (needs_varop(type, mode))
+        genvarop(entry_designator(entry), type, mode, entry, declaration);
     }
   }
 }
@@ -331,7 +335,7 @@ binnode* keeping_auxiliary(Name name) {
   if (!nametext(name).starts_with("ve")) return nullptr;
   const blkrec* block = current_routine_block();
   binnode* type = block ? auxiliary_type(block, name) : nullptr;
-  return type && needs_code(type, Mode::Release) ? type : nullptr;
+  return type && needs_varop(type, Mode::Release) ? type : nullptr;
 }
 
 namespace {

@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <limits>
 #include <string>
 
 namespace korc {
@@ -14,6 +17,7 @@ namespace {
 struct Writer {
   std::FILE* output = nullptr;
   std::string* capture = nullptr;  // while emitcapture runs, the text goes here instead
+  bool to_block = false;           // the text goes to the block: to a file, and not into a capture
   int column = 0;                  // characters on the current line, indentation included
   bool fresh = true;               // a line has begun whose indentation is still to be written
   int indentation = 0;             // levels
@@ -21,6 +25,9 @@ struct Writer {
   std::FILE* merge = nullptr;
   int merged_lines = 0;  // source lines copied so far
   int highest_line = 0;  // of any node handed to markline
+  // What a piece may take of the block with no test but this one: while a line of a file has
+  // begun, the room left on it before wrap_column and in the block; else 0. Most pieces fit.
+  std::size_t room = 0;
 };
 
 Writer writer;
@@ -33,10 +40,12 @@ constexpr std::size_t pending_limit = 1 << 16;
 std::array<char, pending_limit> pending;
 std::size_t pending_size = 0;
 
-// The text must fit in what is left of `pending`.
+// The text must fit in what is left of `pending`. The copy comes last, where it needs nothing
+// kept for after it.
 void add_pending(std::string_view text) {
-  std::memcpy(pending.data() + pending_size, text.data(), text.size());
+  char* place = pending.data() + pending_size;
   pending_size += text.size();
+  std::memcpy(place, text.data(), text.size());
 }
 
 void write_pending() {
@@ -45,7 +54,22 @@ void write_pending() {
   pending_size = 0;
 }
 
-void put(std::string_view text) {
+// Called after any change of the stream or the capture.
+void update_to_block() {
+  writer.to_block = !writer.capture && writer.output && writer.output != stdout;
+}
+
+// Called after any change of the line, the block or the place where text goes.
+void update_room() {
+  const bool open_line = !writer.fresh && writer.to_block && writer.column < wrap_column;
+  writer.room = open_line ? std::min(static_cast<std::size_t>(wrap_column - writer.column),
+                                     pending_limit - pending_size)
+                          : 0;
+}
+
+// Text that does not go to the block, or does not fit in what is left of it. Kept out of put,
+// so that the common path there saves no registers.
+[[gnu::noinline]] void put_elsewhere(std::string_view text) {
   if (writer.capture) {
     writer.capture->append(text);
   } else if (writer.output == stdout) {
@@ -62,13 +86,19 @@ void put(std::string_view text) {
   }
 }
 
+void put(std::string_view text) {
+  if (text.size() <= pending_limit - pending_size && writer.to_block) return add_pending(text);
+  put_elsewhere(text);
+}
+
 int indentation_width() { return std::min(2 * writer.indentation, max_indentation); }
+
+constexpr std::string_view blanks = "                                        ";
+static_assert(blanks.size() == max_indentation);
 
 // The indentation is written with the first piece of the line, so that a change of level just
 // before it, as for a closing brace, still counts.
 void put_indentation() {
-  static constexpr std::string_view blanks = "                                        ";
-  static_assert(blanks.size() == max_indentation);
   const int width = std::max(indentation_width(), 0);
   put(blanks.substr(0, static_cast<size_t>(width)));
   writer.column = width;
@@ -129,35 +159,9 @@ bool needs_break(std::string_view text) {
   return overflows && std::string_view(",;)]").find(text.front()) == std::string_view::npos;
 }
 
-}  // namespace
-
-void emitto(std::FILE* stream) {
-  // A run that korc ends early keeps what was generated, as the stream itself would.
-  static const bool written_at_exit = std::atexit(write_pending) == 0;
-  static_cast<void>(written_at_exit);
-  if (stream == writer.output) return;  // as for a program, whose header is its C file
-  write_pending();
-  writer.output = stream;
-}
-
-std::FILE* emitting() { return writer.output; }
-void emitmerge(std::FILE* source) { writer.merge = source; }
-
-void emitreset() {
-  writer = Writer{};
-  pending_size = 0;
-}
-
-void emit(std::string_view text) {
-  if (text.empty()) return;
-  // Most pieces go on within a line of a file: they need none of the tests below.
-  if (!writer.fresh && !writer.capture && writer.output && writer.output != stdout &&
-      writer.column + static_cast<long>(text.size()) <= wrap_column &&
-      text.size() <= pending_limit - pending_size) {
-    add_pending(text);
-    writer.column += static_cast<int>(text.size());
-    return;
-  }
+// Writes a piece after what it needs first: the merged source, the line's indentation or a
+// line break.
+void place(std::string_view text) {
   // The source lines come just before the first C that they gave.
   if (writer.fresh && !writer.capture) merge_due_lines();
   if (writer.fresh && text.front() == '#') {
@@ -175,17 +179,100 @@ void emit(std::string_view text) {
   writer.column += static_cast<int>(text.size());
 }
 
+// The first piece of a line of a file, when it begins no directive and no source is due before
+// it: with its indentation, straight into the block. Returns false for any other piece.
+bool begin_line(std::string_view text) {
+  const auto width = static_cast<std::size_t>(std::max(indentation_width(), 0));
+  const bool source_due = writer.merge && writer.merged_lines < writer.highest_line;
+  if (!writer.fresh || text.front() == '#' || source_due || !writer.to_block ||
+      width + text.size() > pending_limit - pending_size)
+    return false;
+  add_pending(blanks.substr(0, width));
+  add_pending(text);
+  writer.column = static_cast<int>(width + text.size());
+  writer.fresh = false;
+  return true;
+}
+
+// A piece that does not simply go on within the line. Kept out of emit, so that the common path
+// there saves no registers.
+[[gnu::noinline]] void emit_placed(std::string_view text) {
+  if (!begin_line(text)) place(text);
+  update_room();
+}
+
+}  // namespace
+
+void emitto(std::FILE* stream) {
+  // A run that korc ends early keeps what was generated, as the stream itself would.
+  static const bool written_at_exit = std::atexit(write_pending) == 0;
+  static_cast<void>(written_at_exit);
+  if (stream == writer.output) return;  // as for a program, whose header is its C file
+  write_pending();
+  writer.output = stream;
+  update_to_block();
+  update_room();
+}
+
+std::FILE* emitting() { return writer.output; }
+void emitmerge(std::FILE* source) { writer.merge = source; }
+
+void emitreset() {
+  writer = Writer{};
+  pending_size = 0;
+}
+
+void emit(std::string_view text) {
+  if (text.empty()) return;
+  // Most pieces go on within a line of a file: they need none of the tests below.
+  if (text.size() <= writer.room) {
+    writer.column += static_cast<int>(text.size());
+    writer.room -= text.size();
+    add_pending(text);
+    return;
+  }
+  emit_placed(text);
+}
+
+void emitjoined(std::initializer_list<std::string_view> parts) {
+  std::size_t size = 0;
+  for (const std::string_view part : parts) size += part.size();
+  if (size == 0) return;
+  if (size <= writer.room) {
+    for (const std::string_view part : parts) add_pending(part);
+    writer.column += static_cast<int>(size);
+    writer.room -= size;
+    return;
+  }
+  // Joined where it costs no allocation, as most pieces are short.
+  std::array<char, 256> buffer;
+  std::string long_text;
+  char* joined = buffer.data();
+  if (size > buffer.size()) {
+    long_text.resize(size);
+    joined = long_text.data();
+  }
+  char* end = joined;
+  for (const std::string_view part : parts) end = std::copy(part.begin(), part.end(), end);
+  emit({joined, size});
+}
+
 void emitnl() {
   writer.preprocessor = false;
   put("\n");
   writer.column = 0;
   writer.fresh = true;
+  writer.room = 0;
 }
 
 void emitindent() { ++writer.indentation; }
 void emitundent() { --writer.indentation; }
 
-void emitlong(long value) { emit(std::to_string(value)); }
+void emitlong(long value) {
+  std::array<char, std::numeric_limits<long>::digits10 + 2> digits{};  // and a sign
+  const char* end = std::to_chars(digits.begin(), digits.end(), value).ptr;
+  emit({digits.data(), static_cast<std::size_t>(end - digits.data())});
+}
 
 std::string c_string_literal(std::string_view text) {
   std::string literal = "\"";
@@ -234,6 +321,7 @@ void emitflush() {
     }
     std::fclose(writer.merge);
     writer.merge = nullptr;
+    update_room();  // the merged lines took some of the block
   }
   if (writer.indentation != 0) {
     emit("/* tabs not zero */");
@@ -249,13 +337,17 @@ std::string emitcapture(const std::function<void()>& write) {
   const bool fresh = writer.fresh;
   writer.capture = &text;
   writer.fresh = false;
+  update_to_block();
+  writer.room = 0;
   // Nothing in a capture breaks: the piece is placed whole by whoever emits it.
   writer.column = -100000;
   write();
   writer.capture = outer;
+  update_to_block();
   writer.column = column;
   writer.preprocessor = preprocessor;
   writer.fresh = fresh;
+  update_room();
   return text;
 }
 

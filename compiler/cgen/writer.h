@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,9 @@ void emitmerge(std::FILE* source);
 void emitreset();
 
 void emit(std::string_view text);
+
+// The parts as the one piece that emit(a + b + c) would write, with no string made for it.
+void emitjoined(std::initializer_list<std::string_view> parts);
 void emitnl();
 void emitindent();
 void emitundent();

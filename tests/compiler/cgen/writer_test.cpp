@@ -120,6 +120,71 @@ TEST(Wrapping, ContinuesADirectiveWithABackslashAndMergesNothingInsideIt) {
   EXPECT_EQ(text.find("/*003"), text.find("last)") + std::string("last)\n").size());
 }
 
+TEST(Wrapping, JoinedPartsArePlacedAsTheOnePieceTheyMake) {
+  const std::string word(30, 'w'), giant(300, 'g');
+  // Each row: the parts of a piece, written after a line already holding `before` characters.
+  const std::vector<std::vector<std::string>> rows = {
+      {"e_line = ", "12"}, {"(*", word, ")"}, {word, word, "x"}, {"", ""}, {giant, "; ", word}};
+  for (const size_t before : {0UL, 40UL, 70UL}) {
+    for (const std::vector<std::string>& parts : rows) {
+      std::string whole;
+      for (const std::string& part : parts) whole += part;
+      const std::string start(before, 's');
+      const std::string joined = written([&] {
+        korc::emit(start);
+        if (parts.size() == 2) korc::emitjoined({parts[0], parts[1]});
+        if (parts.size() == 3) korc::emitjoined({parts[0], parts[1], parts[2]});
+        korc::emit(word);
+        korc::emitnl();
+      });
+      const std::string expected = written([&] {
+        korc::emit(start);
+        korc::emit(whole);
+        korc::emit(word);
+        korc::emitnl();
+      });
+      EXPECT_EQ(joined, expected) << before << " " << whole;
+    }
+  }
+  std::string captured;
+  written([&] { captured = korc::emitcapture([&] { korc::emitjoined({giant, word}); }); });
+  EXPECT_EQ(captured, giant + word);
+}
+
+TEST(Blocks, TextOfManyBlocksReachesTheFileWholeAndInOrder) {
+  std::string expected;
+  const std::string text = written([&] {
+    for (int line = 0; line < 20000; ++line) {
+      const std::string piece = "p" + std::to_string(line);
+      korc::emit(piece);
+      korc::emitlong(line % 7 == 0 ? -line : line);
+      korc::emitnl();
+      expected += piece + std::to_string(line % 7 == 0 ? -line : line) + "\n";
+    }
+  });
+  EXPECT_EQ(text, expected);
+}
+
+TEST(Blocks, WhatFollowsTheSourceMergedAtTheEndStillFitsTheBlock) {
+  // The lines leave 142 characters of the block, the open line 75 of its own; the merged source
+  // takes 137 of them, and the mark of unbalanced indentation follows on the same line.
+  const std::string line(70, 'a'), source_line(117, 's');
+  std::string expected;
+  for (int i = 0; i < 921; ++i) expected += line + "\n";
+  expected += "  x/*001\t" + source_line + " */\n/*002\t */\n/* tabs not zero */\n";
+  const std::string text = written(
+      [&] {
+        for (int i = 0; i < 921; ++i) {
+          korc::emit(line);
+          korc::emitnl();
+        }
+        korc::emitindent();
+        korc::emit("x");
+      },
+      source_line + "\n");
+  EXPECT_EQ(text, expected);
+}
+
 TEST(Literals, EscapeWhatCWouldReadOtherwise) {
   struct Case {
     std::string text, literal;
