@@ -76,8 +76,9 @@ class Gathered {
     return true;
   }
 
-  // Adds what was gathered to the accumulator.
-  void flush(d_accu& sum, Range range) const;
+  // Adds what was gathered to the accumulator, or subtracts it: the sign of a whole sum of
+  // products is applied once, and not to each product.
+  void flush(d_accu& sum, Range range, Sign sign) const;
 
  private:
   // Takes cell k into the range, zero.
@@ -96,7 +97,7 @@ Range Gathered::widen(Range range, unsigned k) {
   return {least, greatest - least};
 }
 
-void Gathered::flush(d_accu& sum, Range range) const {
+void Gathered::flush(d_accu& sum, Range range, Sign sign) const {
   if (range.least == cell_count) return;
   sum.flags |= not_only_zeros;
   // The word of the lowest bit of cell k.
@@ -114,15 +115,15 @@ void Gathered::flush(d_accu& sum, Range range) const {
   for (unsigned k = range.least; k <= range.least + range.span; ++k) {
     const a_btyp word = word_of_cell(k);
     const int shift = (lowest_bit + cell_width * k) % word_width;
-    for (const int sign : {0, 1}) {
-      const uint128 cell = cell_[2 * k + sign];
+    for (const bool minus : {false, true}) {
+      const uint128 cell = cell_[2 * k + minus];
       for (a_btyp i = 0; i < pieces_per_cell; ++i) {
         const uint64_t shifted = (static_cast<uint64_t>(cell >> (word_width * i)) & word_mask)
                                  << shift;
         const auto low = static_cast<int64_t>(shifted & word_mask);
         const auto high = static_cast<int64_t>(shifted >> word_width);
-        words[word - i] += sign == 0 ? low : -low;
-        words[word - i - 1] += sign == 0 ? high : -high;
+        words[word - i] += minus ? -low : low;
+        words[word - i - 1] += minus ? -high : high;
       }
     }
   }
@@ -148,7 +149,7 @@ void Gathered::flush(d_accu& sum, Range range) const {
   while (top <= end && digit[top] == 0) ++top;
   gathered.begin = top;
   gathered.end = end;  // add_digits trims the ends of the sum
-  if (gathered.begin <= gathered.end) add_digits(sum, gathered, false);
+  if (gathered.begin <= gathered.end) add_digits(sum, gathered, sign == Sign::Minus);
 }
 
 // The block's magnitude is below 2^2048, so that no partial sum of a pass of products, each below
@@ -176,14 +177,14 @@ struct Factors {
 // Gathers the products of the terms from `first` on, up to `end` or to the first term with a factor
 // that is not normal, and gives the index where it stopped. It calls nothing, so that the loop has
 // the registers to itself, and counts up to zero, so that it holds no bound.
-template <Sign sign, Stride x_kind, Stride y_kind>
+template <Stride x_kind, Stride y_kind>
 [[gnu::noinline]] ptrdiff_t gather(Gathered& gathered, Range& range, Factors<x_kind> x,
                                    Factors<y_kind> y, ptrdiff_t first, ptrdiff_t end) {
   Range in_use = range;
   ptrdiff_t before_end = first - end;
   for (; before_end < 0; ++before_end) {
     const Bits a = x[end + before_end], b = y[end + before_end];
-    if (!gathered.add(in_use, is_negative(sign, a.negative() != b.negative()), a, b)) break;
+    if (!gathered.add(in_use, a.negative() != b.negative(), a, b)) break;
   }
   range = in_use;
   return end + before_end;
@@ -199,18 +200,18 @@ void add_products(d_otpr* variable, Factors<x_kind> x, Factors<y_kind> y, ptrdif
     const ptrdiff_t pass_end = std::min(count, i + products_per_pass);
     Gathered gathered;
     Range range;
-    while ((i = gather<sign>(gathered, range, x, y, i, pass_end)) < pass_end) {
+    while ((i = gather(gathered, range, x, y, i, pass_end)) < pass_end) {
       // Zeros and denormals neither trap nor trace, and need not wait for the gathered sum.
       const Bits a = x[i], b = y[i];
       if (!a.is_finite() || !b.is_finite()) {
-        gathered.flush(**variable, range);
+        gathered.flush(**variable, range, sign);
         range = {};
       }
       add_term(variable, a.real(), b.real());
       ++i;
       if (a_rare(e_tracing)) break;
     }
-    gathered.flush(**variable, range);
+    gathered.flush(**variable, range, sign);
   }
   for (; i < count; ++i) add_term(variable, x[i].real(), y[i].real());
 }
