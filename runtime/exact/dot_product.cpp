@@ -1,10 +1,12 @@
 // A whole sum of products added to an accumulator in one call.
 //
 // The products of normal factors are gathered in a local fixed-point number whose carries wait
-// until the end, and that number is added to the accumulator once. The sum is exact, so the order
-// of the additions cannot change it. Every other term goes through d_padd or d_psub as if it had
-// been called alone: before a term that may trap or trace, what was gathered is added, so that
-// flags, traps and the block at a trap are those of the calls term by term.
+// until the end of a pass of many thousands of terms, and that number is then added to the
+// accumulator. The sum is exact, so the order of the additions cannot change it. Every other term
+// goes through d_padd or d_psub as if it had been called alone: before a term that may trap or
+// trace, what was gathered is added, so that flags, traps and the block at a trap are those of the
+// calls term by term.
+#include <array>
 #include <cstring>
 
 #include "runtime/exact/accumulate.h"
@@ -12,57 +14,78 @@
 namespace rts::accumulator {
 namespace {
 
-static_assert(sizeof(a_intg) == 4, "a cell below counts the carries of 2^31 products");
-
 inline constexpr uint64_t word_mask = (uint64_t{1} << word_width) - 1;
 
-// The products' lowest bits lie from 2^(least_exponent + 6) to 2^(least_exponent + top_offset).
-inline constexpr int top_offset =
-    2 * (2 * Bits::max_exponent) - 2 * Bits::bias - 2 * 63 - least_exponent;
-static_assert(top_offset % 8 == 0);
+// A normal factor is significand * 2^(exponent_field - bias - fraction_width), so that a product
+// weighs 2^(place + lowest_weight), where place = the two exponent fields - 2, from 0 for the
+// least normal factors.
+inline constexpr int lowest_weight = 2 * (Bits::min_exponent - Bits::fraction_width);
+inline constexpr int greatest_place = 2 * (2 * Bits::max_exponent - 1);
 
-// Cell k weighs 2^(least_exponent + top_offset - 8 k): a product lands whole in one cell once a
-// factor is shifted right by up to 7 of its 11 trailing zeros.
-inline constexpr unsigned cell_count = top_offset / 8 + 1;
+// A factor's share of the place, by the top bits of its word, the sign and the exponent field. A
+// factor that is not normal has a share so large that no cell takes its product: one test in the
+// loop finds it with the products that widen the range.
+inline constexpr int top_bits_shift = Bits::fraction_width;
+inline constexpr uint16_t share_of_unusual = 0x8000;
+inline constexpr auto share_of_place = [] {
+  std::array<uint16_t, 1 << (64 - top_bits_shift)> shares{};
+  for (unsigned top = 0; top < shares.size(); ++top) {
+    const Bits factor{uint64_t{top} << top_bits_shift};
+    shares[top] = factor.is_normal() ? factor.exponent_field() - 1 : share_of_unusual;
+  }
+  return shares;
+}();
+
+// Cell k takes the places from cell_width k on: one factor is shifted left by the rest of the
+// place, below cell_width, and stays below 2^(significand_width + cell_width - 1), so that the
+// product is below 2^product_width.
+inline constexpr int cell_width = 8;
+inline constexpr int product_width = 2 * significand_width + cell_width - 1;
+inline constexpr unsigned cell_count = greatest_place / cell_width + 1;
+static_assert(share_of_unusual / cell_width > cell_count, "an unusual factor is out of any range");
+
+// A cell holds the sum of up to 2^(2 limb_width - product_width) products in 128 bits; the terms
+// are taken in passes of that many, each added to the accumulator at its end.
+inline constexpr ptrdiff_t products_per_pass = ptrdiff_t{1} << (2 * limb_width - product_width);
+
+// The bit of the weight 2^lowest_weight, counted from the last bit of the block.
+inline constexpr int lowest_bit = lowest_weight - least_exponent;
+static_assert(lowest_bit >= 0, "the least product fits the block");
 
 // The cells in use: from `least` to `least + span`, none when `least` is cell_count.
 struct Range {
   unsigned least = cell_count, span = 0;
 };
 
-// Products of normal factors, positive and negative apart. A cell holds the sums of the products'
-// low and high 64 bits apart, each with the count of its carries: each half adds less than 2^64,
-// so that the carries of 2^31 - 1 products fit a count.
+// Products of normal factors, positive and negative apart, each cell the exact sum of those of its
+// weight: the carry of the low half goes into the high one at once, which has room enough.
 class Gathered {
  public:
-  // A product of the digits of the top-aligned significands, as add_normal_product forms it.
-  [[gnu::always_inline]] void add(Range& range, bool negative, Bits x, Bits y) {
-    const auto offset =
-        static_cast<unsigned>(top_offset + 2 * Bits::bias + 2 * 63 + least_exponent -
-                              x.exponent_field() - y.exponent_field());
-    const unsigned k = offset / 8;
-    if (a_rare(k - range.least > range.span)) range = widen(range, k);
-    const uint128 digits = uint128{top_aligned(x) >> offset % 8} * top_aligned(y);
-    Cell& cell = cell_[2 * k + negative];
-    // Apart, the halves are added to memory in place, with no carry from one to the other.
-    cell.low_carries += __builtin_add_overflow(cell.low, static_cast<uint64_t>(digits), &cell.low);
-    cell.high_carries +=
-        __builtin_add_overflow(cell.high, static_cast<uint64_t>(digits >> limb_width), &cell.high);
+  // Adds the product, unless a factor is not normal, and says whether it did.
+  [[gnu::always_inline]] bool add(Range& range, bool negative, Bits x, Bits y) {
+    const unsigned place =
+        share_of_place[x.word >> top_bits_shift] + share_of_place[y.word >> top_bits_shift];
+    const unsigned k = place / cell_width;
+    if (a_rare(k - range.least > range.span)) {
+      if (k >= cell_count) return false;
+      range = widen(range, k);
+    }
+    const uint128 digits = uint128{(x.fraction() | Bits::hidden_bit) << place % cell_width} *
+                           (y.fraction() | Bits::hidden_bit);
+    cell_[2 * k + negative] += digits;
+    return true;
   }
 
-  // Adds what was gathered to the accumulator and starts again from zero.
-  void flush(d_accu& sum, Range range);
+  // Adds what was gathered to the accumulator, or subtracts it: the sign of a whole sum of
+  // products is applied once, and not to each product.
+  void flush(d_accu& sum, Range range, Sign sign) const;
 
  private:
-  // low + 2^64 (low_carries + high) + 2^128 high_carries
-  struct Cell {
-    uint64_t low, low_carries, high, high_carries;
-  };
-
   // Takes cell k into the range, zero.
   Range widen(Range range, unsigned k);
 
-  Cell cell_[2 * cell_count];  // plus and minus of each weight; only those in the range are set
+  // Plus and minus of each weight; only those in the range are set.
+  uint128 cell_[2 * cell_count];
 };
 
 Range Gathered::widen(Range range, unsigned k) {
@@ -70,37 +93,37 @@ Range Gathered::widen(Range range, unsigned k) {
   const unsigned greatest = range.least == cell_count ? k : std::max(range.least + range.span, k);
   for (unsigned j = least; j <= greatest; ++j)
     if (range.least == cell_count || j < range.least || j > range.least + range.span)
-      cell_[2 * j] = cell_[2 * j + 1] = Cell{};
+      cell_[2 * j] = cell_[2 * j + 1] = 0;
   return {least, greatest - least};
 }
 
-void Gathered::flush(d_accu& sum, Range range) {
+void Gathered::flush(d_accu& sum, Range range, Sign sign) const {
   if (range.least == cell_count) return;
   sum.flags |= not_only_zeros;
   // The word of the lowest bit of cell k.
   const auto word_of_cell = [](unsigned k) {
-    return last_digit_word - (top_offset - 8 * k) / word_width;
+    return last_digit_word - (lowest_bit + cell_width * k) / word_width;
   };
-  // Word w of the block has the weight of words[w]. The cells' pieces of 32 bits (33 with the low
-  // half's carries), shifted by at most 24, are added to them, the negative ones subtracted: fewer
-  // than 100 pieces, each then below 2^57, reach a word.
-  const a_btyp begin = word_of_cell(range.least) - 5, end = word_of_cell(range.least + range.span);
+  // Word w of the block has the weight of words[w]. The cells' pieces of 32 bits, shifted by less
+  // than 32, are added to them, the negative ones subtracted: fewer than 100 pieces, each then
+  // below 2^32, reach a word.
+  constexpr int pieces_per_cell = 2 * limb_width / word_width;
+  const a_btyp begin = word_of_cell(range.least + range.span) - pieces_per_cell,
+               end = word_of_cell(range.least);
   int64_t words[last_digit_word + 1];
   std::fill(words + begin, words + end + 1, 0);
   for (unsigned k = range.least; k <= range.least + range.span; ++k) {
     const a_btyp word = word_of_cell(k);
-    const int shift = (top_offset - 8 * k) % word_width;
-    for (const int sign : {0, 1}) {
-      const Cell& cell = cell_[2 * k + sign];
-      const uint64_t pieces[] = {cell.low & word_mask, cell.low >> word_width,
-                                 (cell.high & word_mask) + cell.low_carries,
-                                 cell.high >> word_width, cell.high_carries};
-      for (a_btyp i = 0; i < 5; ++i) {
-        const uint64_t shifted = pieces[i] << shift;
+    const int shift = (lowest_bit + cell_width * k) % word_width;
+    for (const bool minus : {false, true}) {
+      const uint128 cell = cell_[2 * k + minus];
+      for (a_btyp i = 0; i < pieces_per_cell; ++i) {
+        const uint64_t shifted = (static_cast<uint64_t>(cell >> (word_width * i)) & word_mask)
+                                 << shift;
         const auto low = static_cast<int64_t>(shifted & word_mask);
         const auto high = static_cast<int64_t>(shifted >> word_width);
-        words[word - i] += sign == 0 ? low : -low;
-        words[word - i - 1] += sign == 0 ? high : -high;
+        words[word - i] += minus ? -low : low;
+        words[word - i - 1] += minus ? -high : high;
       }
     }
   }
@@ -126,11 +149,11 @@ void Gathered::flush(d_accu& sum, Range range) {
   while (top <= end && digit[top] == 0) ++top;
   gathered.begin = top;
   gathered.end = end;  // add_digits trims the ends of the sum
-  if (gathered.begin <= gathered.end) add_digits(sum, gathered, false);
+  if (gathered.begin <= gathered.end) add_digits(sum, gathered, sign == Sign::Minus);
 }
 
-// The block's magnitude is below 2^2048, so that no partial sum of at most 2^31 products, each
-// below 2^2048, can carry out of the block: a sum that could overflow is added term by term, and
+// The block's magnitude is below 2^2048, so that no partial sum of a pass of products, each below
+// 2^2048, can carry out of the block: a sum that could overflow is added term by term, and
 // overflows where the single calls would.
 bool has_headroom(const d_accu& sum) { return sum.begin == 0 || sum.begin > first_digit_word + 1; }
 
@@ -151,33 +174,44 @@ struct Factors {
   }
 };
 
+// Gathers the products of the terms from `first` on, up to `end` or to the first term with a factor
+// that is not normal, and gives the index where it stopped. It calls nothing, so that the loop has
+// the registers to itself, and counts up to zero, so that it holds no bound.
+template <Stride x_kind, Stride y_kind>
+[[gnu::noinline]] ptrdiff_t gather(Gathered& gathered, Range& range, Factors<x_kind> x,
+                                   Factors<y_kind> y, ptrdiff_t first, ptrdiff_t end) {
+  Range in_use = range;
+  ptrdiff_t before_end = first - end;
+  for (; before_end < 0; ++before_end) {
+    const Bits a = x[end + before_end], b = y[end + before_end];
+    if (!gathered.add(in_use, a.negative() != b.negative(), a, b)) break;
+  }
+  range = in_use;
+  return end + before_end;
+}
+
 template <Sign sign, Stride x_kind, Stride y_kind>
 void add_products(d_otpr* variable, Factors<x_kind> x, Factors<y_kind> y, ptrdiff_t count) {
   constexpr auto add_term = sign == Sign::Plus ? d_padd : d_psub;
   // "-tr" shows every product. It is asked again after a term that went to d_padd or d_psub,
   // since a trap there goes to the trap handler, which may be any.
   ptrdiff_t i = 0;
-  if (!e_tracing && has_headroom(**variable)) {
+  while (i < count && !e_tracing && has_headroom(**variable)) {
+    const ptrdiff_t pass_end = std::min(count, i + products_per_pass);
     Gathered gathered;
     Range range;
-    for (; i < count; ++i) {
+    while ((i = gather(gathered, range, x, y, i, pass_end)) < pass_end) {
+      // Zeros and denormals neither trap nor trace, and need not wait for the gathered sum.
       const Bits a = x[i], b = y[i];
-      if (a_rare(!a.is_normal() || !b.is_normal())) {
-        // Zeros and denormals neither trap nor trace, and need not wait for the gathered sum.
-        if (!a.is_finite() || !b.is_finite()) {
-          gathered.flush(**variable, range);
-          range = {};
-        }
-        add_term(variable, a.real(), b.real());
-        if (a_rare(e_tracing)) {
-          ++i;
-          break;
-        }
-        continue;
+      if (!a.is_finite() || !b.is_finite()) {
+        gathered.flush(**variable, range, sign);
+        range = {};
       }
-      gathered.add(range, is_negative(sign, a.negative() != b.negative()), a, b);
+      add_term(variable, a.real(), b.real());
+      ++i;
+      if (a_rare(e_tracing)) break;
     }
-    gathered.flush(**variable, range);
+    gathered.flush(**variable, range, sign);
   }
   for (; i < count; ++i) add_term(variable, x[i].real(), y[i].real());
 }

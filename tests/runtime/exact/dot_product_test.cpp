@@ -177,6 +177,11 @@ TEST(DotProduct, CarriesAndChangesSignAsTheSingleProductsDo) {
     low_carrying.y.push_back(0x1.0000000000001p0);
   }
   ASSERT_NO_FATAL_FAILURE(check(low_carrying, "low halves carrying"));
+  // More products of the largest digits of one weight than 128 bits can hold.
+  Case filling{{}, 0, {}, {}, 1, 1, 40000};
+  filling.x.assign(filling.count, 0x1.fffffffffffffp0);
+  filling.y.assign(filling.count, 0x1.fffffffffffffp3);
+  ASSERT_NO_FATAL_FAILURE(check(filling, "one weight filled"));
 }
 
 // A special factor at the first, a middle or the last product, and after normal ones that a trap
