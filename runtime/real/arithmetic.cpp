@@ -43,10 +43,11 @@ inline Unrounded sum(Unrounded larger, Unrounded smaller) {
                    larger.exponent - 63 + room_for_carry);
 }
 
-// Like normalize, for digits whose leading bit is one of the top two.
+// Like normalize, for digits whose leading bit is one of the top two. The exponent counts up from
+// the lower place, so that it folds into the constants of the exponents that make top_exponent.
 inline Unrounded normalize_by_one(bool negative, uint64_t digits, int top_exponent) {
-  const int shift = static_cast<int>(~digits >> 63);
-  return {negative, top_exponent - shift, digits << shift};
+  const int at_top = static_cast<int>(digits >> 63);
+  return {negative, top_exponent - 1 + at_top, digits << (1 - at_top)};
 }
 
 // Like normalize, for digits whose leading bit is one of the top three: so are those of a sum but
