@@ -19,7 +19,8 @@ struct Summands {
 };
 
 inline Summands by_magnitude(Bits a, Bits b) {
-  const uint64_t exchange = (a.word ^ b.word) & -uint64_t{a.magnitude() < b.magnitude()};
+  const uint64_t exchange =
+      (a.word ^ b.word) & -uint64_t{a.magnitude_doubled() < b.magnitude_doubled()};
   return {{a.word ^ exchange}, {b.word ^ exchange}};
 }
 
@@ -42,16 +43,19 @@ inline Unrounded sum(Unrounded larger, Unrounded smaller) {
                    larger.exponent - 63 + room_for_carry);
 }
 
-// Like normalize, for digits whose leading bit is one of the top two.
+// Like normalize, for digits whose leading bit is one of the top two. The exponent counts up from
+// the lower place, so that it folds into the constants of the exponents that make top_exponent.
 inline Unrounded normalize_by_one(bool negative, uint64_t digits, int top_exponent) {
-  const int shift = static_cast<int>(~digits >> 63);
-  return {negative, top_exponent - shift, digits << shift};
+  const int at_top = static_cast<int>(digits >> 63);
+  return {negative, top_exponent - 1 + at_top, digits << (1 - at_top)};
 }
 
 // Like normalize, for digits whose leading bit is one of the top three: so are those of a sum but
-// for a subtraction of summands whose exponents differ by at most one.
+// for a subtraction of summands whose exponents differ by at most one. The top two bits are 0 when
+// the leading bit is the third, 1 when it is the second and 2 or 3 when it is the first, and 2
+// shifted right by them is the shift, found without a comparison.
 inline Unrounded normalize_near_top(bool negative, uint64_t digits, int top_exponent) {
-  const int shift = int{digits < uint64_t{1} << 63} + int{digits < uint64_t{1} << 62};
+  const int shift = 2 >> (digits >> 62);
   return {negative, top_exponent - shift, digits << shift};
 }
 

@@ -43,7 +43,14 @@ struct Bits {
 
   // All but the sign bit. Larger magnitudes have larger words.
   constexpr uint64_t magnitude() const { return word & ~sign_bit; }
-  constexpr int exponent_field() const { return static_cast<int>(magnitude() >> fraction_width); }
+
+  // The magnitude one place up, with the sign bit shifted out: it orders as the magnitude does, and
+  // it takes one instruction where the magnitude needs a mask loaded.
+  constexpr uint64_t magnitude_doubled() const { return word << 1; }
+
+  constexpr int exponent_field() const {
+    return static_cast<int>(magnitude_doubled() >> (fraction_width + 1));
+  }
   constexpr uint64_t fraction() const { return word & (hidden_bit - 1); }
 
   // The magnitude of a finite number is significand() * 2^(exponent() - fraction_width).
