@@ -21,6 +21,10 @@ Entry& nameentry(Name name) { return *entries[static_cast<size_t>(name)]; }
 
 void nameappend(Entry entry) { entries.push_back(&storage.emplace_back(std::move(entry))); }
 
+// The text of Name::None. Outside nametext, which is asked for nearly every name written, so that
+// it is not checked for being made at each call.
+const std::string no_text;
+
 // The names by text: open addressing with linear probing in a table whose size is a power of two,
 // kept at most half full. A slot holds a name, or None when it is free.
 std::vector<Name> slots(std::size_t{1} << 12, Name::None);
@@ -34,12 +38,20 @@ std::size_t text_hash(std::string_view text) {
   return static_cast<std::size_t>(hash);
 }
 
+// Whether the name is spelled so. Names are short, and a loop compares them faster than a call.
+bool spelled(const std::string& name, std::string_view text) {
+  if (name.size() != text.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (name[i] != text[i]) return false;
+  return true;
+}
+
 // The slot that holds the text, or the free slot where it belongs.
 Name& slot_for(std::string_view text) {
   const std::size_t mask = slots.size() - 1;
   for (std::size_t index = text_hash(text) & mask;; index = (index + 1) & mask) {
     Name& slot = slots[index];
-    if (slot == Name::None || nameentry(slot).text == text) return slot;
+    if (slot == Name::None || spelled(nameentry(slot).text, text)) return slot;
   }
 }
 
@@ -97,8 +109,7 @@ void namesetcode(Name name, Sym code) {
 }
 
 const std::string& nametext(Name name) {
-  static const std::string none;
-  return name == Name::None ? none : nameentry(name).text;
+  return name == Name::None ? no_text : nameentry(name).text;
 }
 
 std::string lower_case(std::string_view text) {

@@ -3,7 +3,8 @@
 // The reader holds the whole source, and the one include file that may be open, in memory and
 // hands the lexer one character at a time: `current` is the first character not yet taken into a
 // symbol, `ahead` the one after it. Lines are those of the main file only, so that every symbol of
-// an include file carries the line of its $I directive.
+// an include file carries the line of its $I directive. Blanks, words and digits, most of any
+// source, are taken a run at a time straight from the bytes, to the same effect.
 #include "compiler/frontend/lex/lexer.h"
 
 #include <algorithm>
@@ -23,6 +24,34 @@ constexpr int end_of_file = -1;
 // No token text is longer; the characters after these stay for the next symbol.
 constexpr std::size_t max_token_length = 255;
 
+constexpr bool is_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool is_digit(int c) { return c >= '0' && c <= '9'; }
+bool is_space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+int upper_case(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
+
+// The kinds of character that are taken a run at a time, as bits. A line end is in none, so that
+// it is counted when it becomes the current character.
+enum Run : std::uint8_t { Blanks = 1, Digits = 2, WordCharacters = 4 };
+
+// Asked of nearly every character of the source, so answered by a table.
+constexpr std::array<std::uint8_t, 256> run_kinds = [] {
+  std::array<std::uint8_t, 256> table{};
+  for (int c = 0; c < static_cast<int>(table.size()); ++c) {
+    std::uint8_t kinds = 0;
+    if (c == ' ' || c == '\t' || c == '\r') kinds |= Blanks;
+    if (is_digit(c)) kinds |= Digits;
+    if (is_letter(c) || is_digit(c) || c == '_') kinds |= WordCharacters;
+    table[static_cast<std::size_t>(c)] = kinds;
+  }
+  return table;
+}();
+
+// Whether the character, or end_of_file, belongs to the run.
+bool belongs(int c, Run run) {
+  return c >= 0 && c < static_cast<int>(run_kinds.size()) &&
+         (run_kinds[static_cast<std::size_t>(c)] & run) != 0;
+}
+
 // The bytes of one file, and how far they have been read.
 struct Input {
   std::string bytes;
@@ -36,6 +65,8 @@ struct Input {
   int peek() const {
     return next < bytes.size() ? static_cast<unsigned char>(bytes[next]) : end_of_file;
   }
+  // The bytes from the last one that get() returned on; there must be one.
+  std::string_view from_last() const { return {bytes.data() + next - 1, bytes.size() - next + 1}; }
 };
 
 struct Reader {
@@ -57,9 +88,25 @@ class TokenText {
  public:
   void clear() { size_ = 0; }
   bool full() const { return size_ >= max_token_length; }
+  // How many more characters the text can store.
+  std::size_t room() const { return max_token_length - size_; }
   // Stores a character, unless the text is full.
   void add(int c) {
     if (!full()) text_[size_++] = static_cast<char>(c);
+  }
+  // Stores the characters at the start of `bytes` that belong to the run, as many as there is room
+  // for, in capitals when asked; returns how many.
+  std::size_t append_run(std::string_view bytes, Run run, bool in_capitals) {
+    const std::size_t start = size_;
+    const std::size_t most = std::min(bytes.size(), room());
+    std::size_t count = 0;
+    for (; count < most; ++count) {
+      const auto c = static_cast<unsigned char>(bytes[count]);
+      if ((run_kinds[c] & run) == 0) break;
+      text_[start + count] = static_cast<char>(in_capitals ? upper_case(c) : c);
+    }
+    size_ = start + count;
+    return count;
   }
   std::string_view text() const { return {text_.data(), size_}; }
   void drop_front(std::size_t count) {
@@ -76,22 +123,6 @@ class TokenText {
 TokenText token;
 
 Input& input() { return reader.in_include ? reader.include : reader.main; }
-
-constexpr bool is_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-constexpr bool is_digit(int c) { return c >= '0' && c <= '9'; }
-// Asked of every character of every word, so answered by a table.
-constexpr std::array<bool, 256> word_characters = [] {
-  std::array<bool, 256> table{};
-  for (int c = 0; c < static_cast<int>(table.size()); ++c)
-    table[static_cast<std::size_t>(c)] = is_letter(c) || is_digit(c) || c == '_';
-  return table;
-}();
-bool is_word_character(int c) {
-  return c >= 0 && c < static_cast<int>(word_characters.size()) &&
-         word_characters[static_cast<std::size_t>(c)];
-}
-bool is_space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-int upper_case(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 
 // Where the current character is; columns past the last one are recorded as that.
 Position here() { return {reader.line, std::min(reader.column, max_column)}; }
@@ -117,6 +148,38 @@ void nextch() {
     if (!reader.in_include) ++reader.line;
     reader.column = 0;
   }
+}
+
+// Moves on past the current character and the `count` after it, as count + 1 calls of nextch()
+// would. Those are the look-ahead and the bytes after it, none of them a line end: a look-ahead
+// that is a character is the input's last byte read. Inline, as it is on the path of every symbol.
+inline void skip(std::size_t count) {
+  if (count > 0) {
+    Input& from = input();
+    from.next += count - 1;
+    reader.ahead = from.get();
+    reader.column += static_cast<int>(count);
+  }
+  nextch();
+}
+
+// How many blanks there are from the look-ahead on.
+std::size_t blanks_ahead() {
+  if (!belongs(reader.ahead, Blanks)) return 0;
+  const std::string_view rest = input().from_last();
+  return static_cast<std::size_t>(
+      std::find_if_not(rest.begin(), rest.end(),
+                       [](char c) { return belongs(static_cast<unsigned char>(c), Blanks); }) -
+      rest.begin());
+}
+
+// Takes the current character and those after it of the same run into the token, as far as it has
+// room. Inline, as words and numbers are most symbols.
+inline void take_run(Run run, bool in_capitals) {
+  if (!belongs(reader.current, run) || token.full()) return;
+  token.add(in_capitals ? upper_case(reader.current) : reader.current);
+  const bool more = belongs(reader.ahead, run);
+  skip(more ? token.append_run(input().from_last(), run, in_capitals) : 0);
 }
 
 // Takes all that is left in the stream; false when reading fails.
@@ -254,12 +317,7 @@ void check_length() {
   if (token.full()) report(Diag::TokenTooLong, here());
 }
 
-void digits() {
-  while (is_digit(reader.current) && !token.full()) {
-    token.add(reader.current);
-    nextch();
-  }
-}
+void digits() { take_run(Digits, false); }
 
 // A real number loses its leading zeros, but keeps the one before a point or an exponent.
 void drop_leading_zeros() {
@@ -332,10 +390,7 @@ Sym string_literal() {
 }
 
 Sym word() {
-  while (is_word_character(reader.current) && !token.full()) {
-    token.add(reader.keep_case ? reader.current : upper_case(reader.current));
-    nextch();
-  }
+  take_run(WordCharacters, !reader.keep_case);
   check_length();
   return Sym::cIdent;
 }
@@ -389,13 +444,13 @@ Sym punctuation_symbol() {
   const std::uint8_t row_index = punctuation_rows[static_cast<std::size_t>(reader.current)];
   if (row_index == no_row) return Sym::Unknown;
   const Punctuation& row = punctuation[row_index];
-  const std::size_t second = reader.ahead == end_of_file
-                                 ? std::string_view::npos
-                                 : row.seconds.find(static_cast<char>(reader.ahead));
+  const std::string_view seconds = reader.ahead == end_of_file ? std::string_view() : row.seconds;
+  // Four characters at most: a plain loop looks through them faster than a library search.
+  const auto second = std::find(seconds.begin(), seconds.end(), static_cast<char>(reader.ahead));
   nextch();
-  if (second == std::string_view::npos) return row.alone;
+  if (second == seconds.end()) return row.alone;
   nextch();
-  return row.pairs[second];
+  return row.pairs[static_cast<std::size_t>(second - seconds.begin())];
 }
 
 }  // namespace
@@ -425,7 +480,7 @@ void keepcase(bool on) { reader.keep_case = on; }
 Token scansym() {
   token.clear();
   for (;;) {
-    while (is_space(reader.current)) nextch();
+    while (is_space(reader.current)) skip(blanks_ahead());
     if (reader.current == end_of_file) {
       if (!reader.in_include) {
         current_position = here();

@@ -10,6 +10,7 @@
 // it is one of the names that only that module generates.
 #include "compiler/frontend/scope/c_names.h"
 
+#include <array>
 #include <cstdio>
 #include <map>
 #include <unordered_set>
@@ -121,9 +122,12 @@ Name unique_name(std::string_view prefix) {
   }
   const int number = count->second++;
   if (number > max_unique_number) names_exhausted("Index overfloat in unique_name");
-  char text[8];
-  std::snprintf(text, sizeof text, "%.2s_%03X", letters.data(), static_cast<unsigned>(number));
-  return namelookup(text);
+  // The two letters, "_" and the number in three hexadecimal digits, which digits36 begins with.
+  const auto hex = [number](int place) {
+    return digits36[static_cast<std::size_t>((number >> (4 * place)) & 0xF)];
+  };
+  const std::array<char, 6> text = {letters[0], letters[1], '_', hex(2), hex(1), hex(0)};
+  return namelookup({text.data(), text.size()});
 }
 
 Name genname() {

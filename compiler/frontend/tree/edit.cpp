@@ -187,21 +187,27 @@ std::vector<binnode*> binelements(Sym separator, binnode* list) {
     if (list) elements.push_back(list);
     return elements;
   }
-  // What is still to be taken apart, the next part on top. It is kept from call to call, since
-  // nothing is called from here, and the elements are counted first: the lists are many and short,
-  // and allocation would cost more than the walk.
+  // The right parts still to be taken apart, the next on top: binlist nests a list to the right,
+  // so a part waits here only when the part on its left is a list itself. It is kept from call to
+  // call, since nothing is called from here, and the elements are counted first: the lists are many
+  // and short, and allocation would cost more than the walk.
   static std::vector<binnode*> rest;
-  const auto walk = [separator](binnode* whole, auto&& take) {
-    rest.assign(1, whole);
-    while (!rest.empty()) {
-      binnode* part = rest.back();
-      rest.pop_back();
-      if (binkind(part) != separator) {
-        take(part);
-        continue;
+  const auto walk = [separator](binnode* part, auto&& take) {
+    rest.clear();
+    for (;;) {
+      while (binkind(part) == separator) {
+        if (binkind(part->left) == separator) {
+          if (part->right) rest.push_back(part->right);
+          part = part->left;
+        } else {
+          if (part->left) take(part->left);
+          part = part->right;
+        }
       }
-      if (part->right) rest.push_back(part->right);
-      if (part->left) rest.push_back(part->left);
+      if (part) take(part);
+      if (rest.empty()) return;
+      part = rest.back();
+      rest.pop_back();
     }
   };
   std::size_t count = 0;

@@ -226,6 +226,11 @@ TEST_F(Lexer, ALongTokenIsCutAndItsRestReadOnItsOwn) {
   EXPECT_THAT(reported, ElementsAre(Reported{903, 1, 255, ""}, Reported{902, 1, 255, ""}));
 
   reported.clear();
+  EXPECT_THAT(symbols(std::string(300, '7')),
+              ElementsAre(Symbol{icon, std::string(255, '7')}, Symbol{icon, std::string(45, '7')}));
+  EXPECT_THAT(reported, ElementsAre(Reported{903, 1, 255, ""}, Reported{902, 1, 255, ""}));
+
+  reported.clear();
   const std::vector<Symbol> cut = symbols("'" + std::string(300, 'x') + "'");
   ASSERT_FALSE(cut.empty());
   EXPECT_EQ(cut[0], (Symbol{scon, std::string(255, 'x')}));

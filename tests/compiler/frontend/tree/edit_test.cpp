@@ -46,6 +46,10 @@ TEST(Lists, AreBuiltToTheRightAndTakenApartHoweverTheyLean) {
   binnode* const pending[] = {leaf(4), leaf(5)};
   binnode* leaning = korc::binjoin(Sym::Semicolon, korc::binlist(Sym::Semicolon, pending), list);
   EXPECT_THAT(values(korc::binelements(Sym::Semicolon, leaning)), ElementsAre(4, 5, 1, 2, 3));
+  // Lists on the left of lists, each with a right part that waits: ((leaning; 9); 10).
+  binnode* deeper =
+      korc::binjoin(Sym::Semicolon, korc::binjoin(Sym::Semicolon, leaning, leaf(9)), leaf(10));
+  EXPECT_THAT(values(korc::binelements(Sym::Semicolon, deeper)), ElementsAre(4, 5, 1, 2, 3, 9, 10));
 
   // A comma list inside stays one element of the statement list.
   binnode* const arguments[] = {leaf(6), leaf(7)};
