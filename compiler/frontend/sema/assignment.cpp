@@ -92,8 +92,11 @@ Typed as_text(const Typed& value) {
   return {text, text, ValueClass::Constant};
 }
 
-bool is_text(binnode* type) {
-  return typekind(type) == Sym::String || typekind(type) == Sym::cScon || is_char_array(type);
+// Whether a type, resolved to its denoter, is a STRING, a literal or an array of characters.
+bool is_text(binnode* denoted) {
+  const Sym kind = binkind(denoted);
+  return kind == Sym::String || kind == Sym::cScon ||
+         (kind == Sym::Array && is_char_array(denoted));
 }
 
 // The designator's address, cast for the dynamic-array routines.
@@ -107,16 +110,21 @@ binnode* held(const Typed& value, binnode* type) {
   return bintemp(value.node, binlocalvar("dy", type));
 }
 
-// target ":=" source. That the target is a variable, expressions.cpp has seen to.
+// target ":=" source. That the target is a variable, expressions.cpp has seen to. Both types are
+// resolved to their denoters once, rather than anew by each question asked of them.
 Typed assign(binnode* operation, const Typed& target, Typed source, Matching matching) {
   binnode* type = target.type;
-  if (is_text(type)) source = as_text(source);
+  binnode* denoted = bintype(type);
+  const Sym kind = binkind(denoted);
+  if (is_text(denoted)) source = as_text(source);
   if (!compatible(type, source.type)) return refused(operation, target, source, matching);
-  if (typekind(type) == Sym::File) report(Diag::FileAssignment, binpos(operation));
-  if (is_fallback(type) || is_fallback(source.type)) return {operation, type, ValueClass::Computed};
+  if (kind == Sym::File) report(Diag::FileAssignment, binpos(operation));
+  binnode* source_denoted = bintype(source.type);
+  if (denoted == standard.fallback || source_denoted == standard.fallback)
+    return {operation, type, ValueClass::Computed};
 
-  const Sym kind = typekind(type);
-  if (has_managed_parts(type)) {
+  const Sym source_kind = binkind(source_denoted);
+  if (has_managed_parts(denoted)) {
     if (kind == Sym::Dynamic) source.node = held(source, type);
     binnode* copy = binnew(Sym::Type);
     binreplace(target.node, copy);
@@ -125,7 +133,7 @@ Typed assign(binnode* operation, const Typed& target, Typed source, Matching mat
     return {operation, type, ValueClass::Computed};
   }
   if (kind == Sym::String) {
-    if (typekind(source.type) == Sym::String)
+    if (source_kind == Sym::String)
       return runtime_call(operation, "s_asgn", {binaddress(target.node), source.node}, type);
     return runtime_call(operation, "s_asta",
                         {binaddress(target.node), source.node, sizearg(source.type)}, type);
@@ -135,13 +143,13 @@ Typed assign(binnode* operation, const Typed& target, Typed source, Matching mat
     return runtime_call(operation, "y_asgn", {descriptor(target.node), descriptor(from)}, type);
   }
   const bool is_cut_or_padded =
-      typekind(source.type) == Sym::cScon &&
-      ordcount(binleft(bintype(type))) != static_cast<std::int64_t>(bincharp(source.type).size());
+      source_kind == Sym::cScon &&
+      ordcount(binleft(denoted)) != static_cast<std::int64_t>(bincharp(source.type).size());
   if (is_cut_or_padded) {
     return runtime_call(operation, "s_apad",
                         {target.node, sizearg(type), source.node, sizearg(source.type)}, type);
   }
-  if (is_c_array(type))
+  if (is_c_array(denoted))
     return runtime_call(operation, "memcpy", {target.node, source.node, sizearg(type)}, type);
   return {operation, type, ValueClass::Computed};
 }
