@@ -36,11 +36,14 @@ Named named(binnode* node) {
   switch (idkind(entry)) {
     case IdKind::Type: {
       binnode* type = entry->type;
+      // Only a predeclared type is its own node, named by its own code; any other is a cycle. The
+      // own node is asked about most of all, so it is seen before its entry is looked at again.
+      const bool predeclared = entry->name == nameof(binkind(type));
+      if (type == node) return predeclared ? Named{} : Named{standard.fallback};
       if (binid(type) != entry) return {type};
-      // Only a predeclared type is its own node, named by its own code; any other is a cycle.
-      if (entry->name != nameof(binkind(type))) return {standard.fallback};
+      if (!predeclared) return {standard.fallback};
       // STRING keeps the node that gives it a length.
-      if (binkind(node) == Sym::String || type == node) return {};
+      if (binkind(node) == Sym::String) return {};
       return {type, true};
     }
     case IdKind::Const: return {entry->value};
