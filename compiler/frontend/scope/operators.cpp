@@ -17,12 +17,17 @@ std::deque<oprec> pool;
 // No meaning costs this much: two conversions are the most that an operator's operands may take.
 constexpr int most_conversions = 2;
 
-// The cost of an operand for a declared operand type; a monadic operator has no left one.
-int opcost(const Operand& operand, const idrec* declared, Matching matching) {
+// The cost of an operand for a declared operand type; a monadic operator has no left one. The
+// meanings of one symbol share their operand types, so an exact search meets the same misfit again
+// and again: `misfit` keeps the last declared type that did not fit this operand.
+int opcost(const Operand& operand, const idrec* declared, Matching matching, const idrec*& misfit) {
   if (!declared) return operand.type ? impossible : 0;
   if (!operand.type) return impossible;
-  if (matching == Matching::Exact) return fits_exactly(operand, declared) ? 0 : impossible;
-  return value_cost(operand, declared);
+  if (matching == Matching::Converting) return value_cost(operand, declared);
+  if (declared == misfit) return impossible;
+  if (fits_exactly(operand, declared)) return 0;
+  misfit = declared;
+  return impossible;
 }
 
 // The meanings of the block for the code, or null.
@@ -48,14 +53,16 @@ struct Candidate {
 Candidate opresolve(Sym code, Name name, const Operand& left, const Operand& right,
                     Matching matching) {
   Candidate best;
+  const idrec* left_misfit = nullptr;
+  const idrec* right_misfit = nullptr;
   for (blkrec* block = current_block(); block; block = block->outer) {
     const std::vector<oprec*>* list = meanings(block, code);
     if (!list) continue;
     for (oprec* op : *list) {
       if (op->name != name) continue;
-      const int left_cost = opcost(left, op->left, matching);
+      const int left_cost = opcost(left, op->left, matching, left_misfit);
       if (left_cost == impossible) continue;
-      const int right_cost = opcost(right, op->right, matching);
+      const int right_cost = opcost(right, op->right, matching, right_misfit);
       // A VAR operand is passed as it is, never converted.
       if (right_cost == impossible) continue;
       if (op->flags.has(IdFlag::LeftVar) && left_cost != 0) continue;
