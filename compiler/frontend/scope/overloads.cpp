@@ -35,6 +35,14 @@ bool is_itself(const binnode* type, const idrec* wanted) {
   return named(type) == wanted || type == wanted->type || type == wanted->bin;
 }
 
+// Whether the wanted type failed, so that it takes anything. The standard environment builds its
+// types whole before any source is read, so only a declared one can fail; the wanted types of most
+// candidates are predeclared, and their entries answer at once.
+bool has_failed(const idrec* wanted) {
+  const bool predeclared = wanted->block && wanted->block->level == standard_level;
+  return !predeclared && is_fallback(wanted->type);
+}
+
 bool is_subrange(binnode* type) { return typekind(type) == Sym::Range; }
 
 bool is_nil(binnode* type) {
@@ -117,7 +125,7 @@ Operand operand_of(binnode* type) { return {type, is_fallback(type)}; }
 
 bool fits_exactly(const Operand& operand, const idrec* wanted) {
   if (!wanted || is_routine_node(operand.type)) return false;
-  return is_itself(operand.type, wanted) || operand.failed || is_fallback(wanted->type);
+  return is_itself(operand.type, wanted) || operand.failed || has_failed(wanted);
 }
 
 int value_cost(binnode* type, const idrec* wanted) { return value_cost(operand_of(type), wanted); }
@@ -138,7 +146,7 @@ int value_cost(const Operand& operand, const idrec* wanted) {
 
 int variable_cost(binnode* type, const idrec* wanted) {
   if (!wanted || is_routine_node(type)) return impossible;
-  if (is_fallback(type) || is_fallback(wanted->type)) return 0;
+  if (is_fallback(type) || has_failed(wanted)) return 0;
   if (is_itself(type, wanted)) return 0;
   binnode* formal = bintype(wanted->type);
   if (typekind(formal) == Sym::String) return impossible;  // its length is the argument's own

@@ -24,6 +24,7 @@ TEST_F(Overloads, AnArgumentCostsAConversionOnlyWhereItsTypeConverts) {
   idrec* vector = type("V", array(3, Sym::Real));
   idrec* twin = type("W", array(3, Sym::Real));
   idrec* pointer = type("P", pointer_to(record));
+  idrec* failed = type("F", korc::standard.fallback);
   ASSERT_THAT(reported(), IsEmpty());
 
   struct Row {
@@ -59,6 +60,7 @@ TEST_F(Overloads, AnArgumentCostsAConversionOnlyWhereItsTypeConverts) {
       {"NIL for a pointer", korc::standard.nil_type, pointer, 1, impossible},
       {"NIL for INTEGER", korc::standard.nil_type, integer, impossible, impossible},
       {"what was wrong already", korc::standard.fallback, record, 0, 0},
+      {"anything for a type that failed", named(Sym::Boolean), failed, 0, 0},
       {"a procedure call", korc::standard.no_type, integer, impossible, impossible},
   };
   for (const Row& row : rows) {
