@@ -2,6 +2,7 @@
 // calls.cpp, indexed variables to indexing.cpp and #-expressions to the #-expression compiler.
 #include "compiler/frontend/sema/expressions.h"
 
+#include <array>
 #include <vector>
 
 #include "compiler/frontend/base/diagnostics.h"
@@ -316,14 +317,14 @@ Typed declared_operation(binnode* node, const oprec* op, Typed left, Typed right
     if (binkind(node) == Sym::UnaryPlus) node = binreplace(node, right.node);
     return {node, result, ValueClass::Computed};
   }
-  std::vector<binnode*> arguments;
-  if (!monadic) arguments.push_back(left.node);
-  arguments.push_back(right.node);
+  binnode* result_variable = nullptr;
   if (is_c_array(result)) {  // C fills an array or a set in place
     const Name variable = binlocalvar("af", result);
-    arguments.push_back(binnewsym(variable));
+    result_variable = binnewsym(variable);
     set_pending_result(variable);
   }
+  // The list leaves out a monadic operator's missing left operand, and a result that C returns.
+  const std::array arguments = {monadic ? nullptr : left.node, right.node, result_variable};
   binnode* call = binnewsym(opcname(op), Sym::cCall);
   binappend(call, binlist(Sym::Comma, arguments));
   binreplace(node, call);

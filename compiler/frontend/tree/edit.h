@@ -31,7 +31,8 @@ binnode* bininsert(binnode* node, binnode* newnode);
 // Puts the node's only son in its place, and returns that son.
 binnode* bindelete(binnode* node);
 
-// The list a, b, c as separator(a, separator(b, c)). One element is its own list; none is null.
+// The list a, b, c as separator(a, separator(b, c)), leaving out null elements. One element is
+// its own list; none is null.
 binnode* binlist(Sym separator, std::span<binnode* const> elements);
 
 // The elements of such a list from left to right, however it leans, without the empty ones.
