@@ -163,8 +163,8 @@ bool needs_break(std::string_view text) {
 }
 
 // Writes a piece after what it needs first: the merged source, the line's indentation or a
-// line break.
-void place(std::string_view text) {
+// line break. Kept out of emit_placed, so that the common path there saves no registers.
+[[gnu::noinline]] void place(std::string_view text) {
   // The source lines come just before the first C that they gave.
   if (writer.fresh && !writer.capture) merge_due_lines();
   if (writer.fresh && text.front() == '#') {
@@ -208,6 +208,22 @@ void place(std::string_view text) {
     place(text);
   }
   update_room();
+}
+
+// Parts placed as one piece: joined where it costs no allocation, as most pieces are short. Kept
+// out of emitjoined, so that the common paths there save no registers.
+[[gnu::noinline]] void emit_placed_joined(std::initializer_list<std::string_view> parts,
+                                          std::size_t size) {
+  std::array<char, 256> buffer;
+  std::string long_text;
+  char* joined = buffer.data();
+  if (size > buffer.size()) {
+    long_text.resize(size);
+    joined = long_text.data();
+  }
+  char* end = joined;
+  for (const std::string_view part : parts) end = std::copy(part.begin(), part.end(), end);
+  emit_placed({joined, size});
 }
 
 }  // namespace
@@ -262,17 +278,7 @@ void emitjoined(std::initializer_list<std::string_view> parts) {
     update_room();
     return;
   }
-  // Joined where it costs no allocation, as most pieces are short.
-  std::array<char, 256> buffer;
-  std::string long_text;
-  char* joined = buffer.data();
-  if (size > buffer.size()) {
-    long_text.resize(size);
-    joined = long_text.data();
-  }
-  char* end = joined;
-  for (const std::string_view part : parts) end = std::copy(part.begin(), part.end(), end);
-  emit_placed({joined, size});
+  emit_placed_joined(parts, size);
 }
 
 void emitnl() {
