@@ -106,10 +106,9 @@ struct CArgument {
   binnode* node;
   const idrec* routine = nullptr;
   bool link = false;
-  bool c_text = false;  // a literal that the run time takes as a plain C text
 };
 
-std::vector<CArgument> c_arguments(binnode* list, bool c_texts = false) {
+std::vector<CArgument> c_arguments(binnode* list) {
   const std::vector<binnode*> given = elements(list);
   std::vector<CArgument> arguments;
   arguments.reserve(given.size());  // enough unless a routine is passed
@@ -118,28 +117,38 @@ std::vector<CArgument> c_arguments(binnode* list, bool c_texts = false) {
       arguments.push_back({argument, binid(argument), false});
       arguments.push_back({argument, binid(argument), true});
     } else {
-      arguments.push_back({argument, nullptr, false, c_texts && binkind(argument) == Sym::cScon});
+      arguments.push_back({argument});
     }
   }
   return arguments;
 }
 
 void genargument(const CArgument& argument) {
-  if (argument.c_text) return emit(c_string_literal(bincharp(argument.node)));
   if (!argument.routine) return genexpr(argument.node, precedence::assignment);
   if (argument.link) return genstaticlink(argument.routine);
   genroutine_designator(argument.routine);
 }
 
-// The first argument may be given as a text in its place.
-void genarguments(const std::vector<CArgument>& arguments, const std::string* first = nullptr) {
+// The arguments of a call, each as C receives it, written straight from the list with no list of
+// C arguments made. With c_texts, a string literal goes as a plain C text. The first may be given
+// as a text in its place.
+void genarguments(const std::vector<binnode*>& given, bool c_texts = false,
+                  const std::string* first = nullptr) {
   emit("(");
-  for (size_t i = 0; i < arguments.size(); ++i) {
+  for (size_t i = 0; i < given.size(); ++i) {
+    binnode* argument = given[i];
     if (i > 0) emit(", ");
+    const idrec* routine = is_passed_routine(argument) ? binid(argument) : nullptr;
     if (i == 0 && first) {
       emit(*first);
+    } else if (c_texts && binkind(argument) == Sym::cScon) {
+      emit(c_string_literal(bincharp(argument)));
     } else {
-      genargument(arguments[i]);
+      genargument({argument, routine});
+    }
+    if (routine) {
+      emit(", ");
+      genargument({argument, routine, true});
     }
   }
   emit(")");
@@ -180,7 +189,7 @@ void gencall(binnode* call) {
   const idrec* routine = binid(call);
   if (is_routine_parameter(routine)) return genparameter_call(call, routine);
   emit(nametext(gennodename(call)));
-  genarguments(c_arguments(binright(call)));
+  genarguments(elements(binright(call)));
 }
 
 // The run-time routines whose text arguments are plain C texts (patterns, the names of files and
@@ -232,7 +241,7 @@ bool gensum_of_product(binnode* call, const std::string& routine) {
     return false;
   markline(operands[1]);
   emit(routine + "_" + product_routine.substr(2));
-  genarguments({{operands[0]}, {factors[0]}, {factors[1]}});
+  genarguments({operands[0], factors[0], factors[1]});
   return true;
 }
 
@@ -247,7 +256,7 @@ void genccall(binnode* call) {
   } else {
     emit(routine);
   }
-  genarguments(c_arguments(binright(call), takes_c_texts(routine)), copy);
+  genarguments(elements(binright(call)), takes_c_texts(routine), copy);
 }
 
 // The run time's conversion of real literals, which has a form that remembers its results.

@@ -40,6 +40,7 @@ void geninit(binnode* unit) {
   gen = Generator{};
   gen.is_module = binkind(unit) == Sym::Module;
   gen.static_link = namelookup(static_link_name);
+  gen.source_literal = c_string_literal(source_base_name() + file_settings.source);
 
   gen.c_path = cfname();
   gen.c_stream = open_output(gen.c_path);

@@ -48,6 +48,7 @@ struct Generator {
   std::FILE* header_stream = nullptr;
   std::string header_path;
   bool is_module = false;
+  std::string source_literal;  // the source file's name, as each routine's trace entry gives it
   int level = global_level;
   int last_line = 0;    // of the last e_line assignment
   int line_stores = 0;  // e_line assignments written so far

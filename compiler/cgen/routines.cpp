@@ -314,7 +314,7 @@ void gentrace_push(const std::string& name) {
   emit("e_push(");
   emitstring(name);
   emit(", ");
-  emitstring(source_base_name() + file_settings.source);
+  emit(gen.source_literal);
   emit(");");
   emitnl();
 }

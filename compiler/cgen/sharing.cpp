@@ -2,6 +2,11 @@
 // result or routine parameter that a routine nested in its own uses lives in a frame struct of its
 // routine, reached through that routine's display entry. The front end notes the variables; this
 // walk adds routine parameters and function results, which it does not.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
 #include <unordered_set>
 
 #include "compiler/cgen/generator.h"
@@ -51,30 +56,47 @@ void walk_routine(const binnode* routine) {
   if (binkind(body) == Sym::Begin) walk(body, block);
 }
 
+// What the walk does at a node, by its kind: one look in a table, since the walk meets every node
+// of the unit.
+enum class Visit : std::uint8_t {
+  Next,     // nothing in the node itself; on to its right
+  Entry,    // notes the entry that it holds
+  Block,    // the block of the code that follows, outside any routine
+  Left,     // walks its left subtree
+  Routine,  // walks the routine's own body, which ends the chain
+  Stop,     // nothing in it or after it is run
+};
+
+constexpr auto visits = [] {
+  std::array<Visit, std::numeric_limits<std::underlying_type_t<Sym>>::max() + 1> table{};
+  for (const Symbol& row : attribute::symbols) {
+    Visit& visit = table[static_cast<std::size_t>(row.code)];
+    if (row.slot == Slot::Entry) visit = Visit::Entry;
+    if (row.slot == Slot::Block) visit = Visit::Block;
+    if (row.slot == Slot::Left) visit = Visit::Left;
+  }
+  const auto set = [&table](Sym code, Visit visit) {
+    table[static_cast<std::size_t>(code)] = visit;
+  };
+  for (const Sym code : {Sym::Procedure, Sym::Function, Sym::Operator}) set(code, Visit::Routine);
+  for (const Sym code : {Sym::Type, Sym::Const, Sym::Sizeof}) set(code, Visit::Stop);
+  set(Sym::RightParen, Visit::Next);  // a cast's type is linked, not owned; only its operand runs
+  return table;
+}();
+
 void walk(const binnode* node, const blkrec* routine) {
   for (; node; node = binright(node)) {
     check_stack();
     if (!NodeWalk::first_meeting(node)) return;
-    switch (binkind(node)) {
-      case Sym::Procedure:
-      case Sym::Function:
-      case Sym::Operator: walk_routine(node); return;
-      case Sym::Type:
-      case Sym::Const:
-        return;  // nothing in them is run
-      // A cast's type is linked, not owned; only its operand runs.
-      case Sym::RightParen: walk(binright(node), routine); return;
-      case Sym::Sizeof: return;
-      default: break;
-    }
-    // The left slot holds one of these, or a subtree.
-    switch (symslot(binkind(node))) {
-      case Slot::Entry: note_entry(binid(node), routine); break;
-      case Slot::Block:
+    switch (visits[static_cast<std::size_t>(binkind(node))]) {
+      case Visit::Next: break;
+      case Visit::Entry: note_entry(binid(node), routine); break;
+      case Visit::Block:
         if (!routine) routine = binblk(node);
         break;
-      case Slot::Left: walk(binleft(node), routine); break;
-      default: break;
+      case Visit::Left: walk(binleft(node), routine); break;
+      case Visit::Routine: walk_routine(node); return;
+      case Visit::Stop: return;
     }
   }
 }

@@ -308,6 +308,19 @@ void genresulttype(binnode* type) {
   }
 }
 
+namespace {
+
+// The declarator of a name of the type as one piece. For most types it is the name itself, with
+// no pointer, dimension or parameters around it, and nothing need be captured.
+std::string declarator_text(std::string_view name, binnode* type) {
+  const Sym kind = binkind(type);
+  if (kind != Sym::Caret && kind != Sym::Array && !(is_routine_type(kind) && binleft(type)))
+    return std::string(name);
+  return emitcapture([&] { gendeclarator(name, type, false); });
+}
+
+}  // namespace
+
 void gendeclare(binnode* names, binnode* type) {
   std::vector<std::string> declarators;
   for (binnode* name = names; name && name != type; name = binright(name)) {
@@ -317,7 +330,7 @@ void gendeclare(binnode* names, binnode* type) {
     const idrec* entry = binid(name);
     if (entry && gen.declared.contains(entry)) continue;
     const std::string text = entry ? cname(entry) : nametext(binsym(name));
-    declarators.push_back(emitcapture([&] { gendeclarator(text, type, false); }));
+    declarators.push_back(declarator_text(text, type));
     if (binkind(name) == Sym::cTemptype) break;  // it names the type; what follows is the type
   }
   if (declarators.empty()) return;

@@ -37,7 +37,13 @@ Writer writer;
 // stream changes, and at exit. Standard output gets each piece at once, in step with the messages
 // written there.
 constexpr std::size_t pending_limit = 1 << 16;
-std::array<char, pending_limit> pending;
+
+constexpr std::string_view blanks = "                                        ";
+static_assert(blanks.size() == max_indentation);
+
+// Past its limit the block has room for all the blanks, so that a line's indentation can go in
+// as one copy of a fixed size, of which the text that follows writes over the excess.
+std::array<char, pending_limit + blanks.size()> pending;
 std::size_t pending_size = 0;
 
 // The text must fit in what is left of `pending`. The copy comes last, where it needs nothing
@@ -92,9 +98,6 @@ void put(std::string_view text) {
 }
 
 int indentation_width() { return std::min(2 * writer.indentation, max_indentation); }
-
-constexpr std::string_view blanks = "                                        ";
-static_assert(blanks.size() == max_indentation);
 
 // The indentation is written with the first piece of the line, so that a change of level just
 // before it, as for a closing brace, still counts.
@@ -160,8 +163,8 @@ bool needs_break(std::string_view text) {
 }
 
 // Writes a piece after what it needs first: the merged source, the line's indentation or a
-// line break.
-void place(std::string_view text) {
+// line break. Kept out of emit_placed, so that the common path there saves no registers.
+[[gnu::noinline]] void place(std::string_view text) {
   // The source lines come just before the first C that they gave.
   if (writer.fresh && !writer.capture) merge_due_lines();
   if (writer.fresh && text.front() == '#') {
@@ -179,17 +182,19 @@ void place(std::string_view text) {
   writer.column += static_cast<int>(text.size());
 }
 
-// The first piece of a line of a file, when it begins no directive and no source is due before
-// it: with its indentation, straight into the block. Returns false for any other piece.
-bool begin_line(std::string_view text) {
+// Whether a piece of `size` characters that begins with `first` is the first piece of a line of
+// a file that begins no directive and has no source due before it. If so, the line's indentation
+// is written, and the piece itself is the caller's to add to the block. Inlined in both callers,
+// since a call would cost as much as the tests.
+[[gnu::always_inline]] inline bool begin_line(std::size_t size, char first) {
   const auto width = static_cast<std::size_t>(std::max(indentation_width(), 0));
   const bool source_due = writer.merge && writer.merged_lines < writer.highest_line;
-  if (!writer.fresh || text.front() == '#' || source_due || !writer.to_block ||
-      width + text.size() > pending_limit - pending_size)
+  if (!writer.fresh || first == '#' || source_due || !writer.to_block ||
+      width + size > pending_limit - pending_size)
     return false;
-  add_pending(blanks.substr(0, width));
-  add_pending(text);
-  writer.column = static_cast<int>(width + text.size());
+  std::memcpy(pending.data() + pending_size, blanks.data(), blanks.size());
+  pending_size += width;
+  writer.column = static_cast<int>(width + size);
   writer.fresh = false;
   return true;
 }
@@ -197,8 +202,28 @@ bool begin_line(std::string_view text) {
 // A piece that does not simply go on within the line. Kept out of emit, so that the common path
 // there saves no registers.
 [[gnu::noinline]] void emit_placed(std::string_view text) {
-  if (!begin_line(text)) place(text);
+  if (begin_line(text.size(), text.front())) {
+    add_pending(text);
+  } else {
+    place(text);
+  }
   update_room();
+}
+
+// Parts placed as one piece: joined where it costs no allocation, as most pieces are short. Kept
+// out of emitjoined, so that the common paths there save no registers.
+[[gnu::noinline]] void emit_placed_joined(std::initializer_list<std::string_view> parts,
+                                          std::size_t size) {
+  std::array<char, 256> buffer;
+  std::string long_text;
+  char* joined = buffer.data();
+  if (size > buffer.size()) {
+    long_text.resize(size);
+    joined = long_text.data();
+  }
+  char* end = joined;
+  for (const std::string_view part : parts) end = std::copy(part.begin(), part.end(), end);
+  emit_placed({joined, size});
 }
 
 }  // namespace
@@ -244,17 +269,16 @@ void emitjoined(std::initializer_list<std::string_view> parts) {
     writer.room -= size;
     return;
   }
-  // Joined where it costs no allocation, as most pieces are short.
-  std::array<char, 256> buffer;
-  std::string long_text;
-  char* joined = buffer.data();
-  if (size > buffer.size()) {
-    long_text.resize(size);
-    joined = long_text.data();
+  // The first piece of a line goes in part by part after its indentation. Some part is not
+  // empty, since the size is not 0.
+  const auto first =
+      std::find_if(parts.begin(), parts.end(), [](auto part) { return !part.empty(); });
+  if (begin_line(size, first->front())) {
+    for (const std::string_view part : parts) add_pending(part);
+    update_room();
+    return;
   }
-  char* end = joined;
-  for (const std::string_view part : parts) end = std::copy(part.begin(), part.end(), end);
-  emit({joined, size});
+  emit_placed_joined(parts, size);
 }
 
 void emitnl() {
