@@ -13,7 +13,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "compiler/frontend/base/diagnostics.h"
 #include "compiler/frontend/base/file_names.h"
@@ -197,6 +199,10 @@ bool read_all(std::FILE* stream, std::string& into) {
 bool load(const std::string& path, std::string& into) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return false;
+  // Room for the whole file at once spares copying the bytes as the text grows.
+  std::error_code unknown_size;
+  const std::uintmax_t size = std::filesystem::file_size(path, unknown_size);
+  if (!unknown_size) into.reserve(size);
   const bool complete = read_all(file, into);
   std::fclose(file);
   return complete;
