@@ -1,17 +1,21 @@
 // The source reader and the lexer.
 //
-// The reader holds the whole source, and the one include file that may be open, in memory and
-// hands the lexer one character at a time: `current` is the first character not yet taken into a
-// symbol, `ahead` the one after it. Lines are those of the main file only, so that every symbol of
-// an include file carries the line of its $I directive. Blanks, words and digits, most of any
-// source, are taken a run at a time straight from the bytes, to the same effect.
+// The reader holds the whole source, and the one include file that may be open, in memory. The
+// lexer looks at them through an index: the current character is the first not yet taken into a
+// symbol, and the look-ahead is the one after it. The column follows from the index and the last
+// line end, so that a run of blanks, word characters or digits is passed over straight in the
+// bytes and only a line end is counted on its own. Lines are those of the main file only, so that
+// every symbol of an include file carries the line of its $I directive.
 #include "compiler/frontend/lex/lexer.h"
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "compiler/frontend/base/diagnostics.h"
 #include "compiler/frontend/base/file_names.h"
@@ -26,19 +30,20 @@ constexpr std::size_t max_token_length = 255;
 
 constexpr bool is_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 constexpr bool is_digit(int c) { return c >= '0' && c <= '9'; }
-bool is_space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-int upper_case(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
+constexpr int upper_case(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 
-// The kinds of character that are taken a run at a time, as bits. A line end is in none, so that
-// it is counted when it becomes the current character.
-enum Run : std::uint8_t { Blanks = 1, Digits = 2, WordCharacters = 4 };
+// The kinds of character that are taken a run at a time, as bits, and the spaces between symbols.
+// A line end is among the spaces only, so that it is counted when it becomes the current
+// character. NUL is in none, so it ends every run at the end of the bytes.
+enum Run : std::uint8_t { Blanks = 1, Digits = 2, WordCharacters = 4, Spaces = 8 };
 
 // Asked of nearly every character of the source, so answered by a table.
 constexpr std::array<std::uint8_t, 256> run_kinds = [] {
   std::array<std::uint8_t, 256> table{};
   for (int c = 0; c < static_cast<int>(table.size()); ++c) {
     std::uint8_t kinds = 0;
-    if (c == ' ' || c == '\t' || c == '\r') kinds |= Blanks;
+    if (c == ' ' || c == '\t' || c == '\r') kinds |= Blanks | Spaces;
+    if (c == '\n') kinds |= Spaces;
     if (is_digit(c)) kinds |= Digits;
     if (is_letter(c) || is_digit(c) || c == '_') kinds |= WordCharacters;
     table[static_cast<std::size_t>(c)] = kinds;
@@ -46,37 +51,30 @@ constexpr std::array<std::uint8_t, 256> run_kinds = [] {
   return table;
 }();
 
-// Whether the character, or end_of_file, belongs to the run.
-bool belongs(int c, Run run) {
-  return c >= 0 && c < static_cast<int>(run_kinds.size()) &&
-         (run_kinds[static_cast<std::size_t>(c)] & run) != 0;
-}
+bool belongs(char c, Run run) { return (run_kinds[static_cast<unsigned char>(c)] & run) != 0; }
 
-// The bytes of one file, and how far they have been read.
-struct Input {
-  std::string bytes;
-  std::size_t next = 0;
-
-  // The next byte as 0 to 255, or end_of_file.
-  int get() {
-    return next < bytes.size() ? static_cast<unsigned char>(bytes[next++]) : end_of_file;
-  }
-  // The byte that get() would return, without taking it.
-  int peek() const {
-    return next < bytes.size() ? static_cast<unsigned char>(bytes[next]) : end_of_file;
-  }
-  // The bytes from the last one that get() returned on; there must be one.
-  std::string_view from_last() const { return {bytes.data() + next - 1, bytes.size() - next + 1}; }
-};
+// Each character in capitals, for the words that are read so.
+constexpr std::array<char, 256> capitals = [] {
+  std::array<char, 256> table{};
+  for (int c = 0; c < static_cast<int>(table.size()); ++c)
+    table[static_cast<std::size_t>(c)] = static_cast<char>(upper_case(c));
+  return table;
+}();
 
 struct Reader {
-  Input main, include;
+  std::string main, include;  // the bytes of the files
   bool in_include = false;
-  int current = ' ';
-  int ahead = ' ';
-  int saved_ahead = end_of_file;  // the main file's look-ahead while the include file is read
-  int line = 1;                   // of the main file
-  int column = 0;                 // characters read since the last line end
+  // The bytes of the file being read, and the index in them of the current character, which is
+  // end_of_file at their end. They are a std::string's, so a NUL follows the last of them and the
+  // byte at `at` may always be read. While a directive is read, `at` is the next byte that get()
+  // takes instead.
+  std::string_view text;
+  std::size_t at = 0;
+  std::size_t main_at = 0;  // while the include file is read: the line end of its $I line
+  int line = 1;             // of the main file
+  // The index in `text` of the last line end, so that a column is the distance from it. Before
+  // the first line of a file, or after a directive, it is one before that line's start.
+  std::ptrdiff_t line_start = -1;
   Position last_line_end;
   bool keep_case = false;
 };
@@ -103,7 +101,7 @@ class TokenText {
     for (; count < most; ++count) {
       const auto c = static_cast<unsigned char>(bytes[count]);
       if ((run_kinds[c] & run) == 0) break;
-      text_[start + count] = static_cast<char>(in_capitals ? upper_case(c) : c);
+      text_[start + count] = in_capitals ? capitals[c] : static_cast<char>(c);
     }
     size_ = start + count;
     return count;
@@ -122,10 +120,25 @@ class TokenText {
 
 TokenText token;
 
-Input& input() { return reader.in_include ? reader.include : reader.main; }
+// The current character and the look-ahead, as 0 to 255 or end_of_file.
+int current() {
+  return reader.at < reader.text.size() ? static_cast<unsigned char>(reader.text[reader.at])
+                                        : end_of_file;
+}
+int ahead() {
+  return reader.at + 1 < reader.text.size() ? static_cast<unsigned char>(reader.text[reader.at + 1])
+                                            : end_of_file;
+}
+// The byte at an index up to the end of the bytes, where it is the NUL after them.
+char byte(std::size_t at) { return reader.text.data()[at]; }
+
+// Characters since the last line end, the current one included.
+int column() {
+  return static_cast<int>(static_cast<std::ptrdiff_t>(reader.at) - reader.line_start);
+}
 
 // Where the current character is; columns past the last one are recorded as that.
-Position here() { return {reader.line, std::min(reader.column, max_column)}; }
+Position here() { return {reader.line, std::min(column(), max_column)}; }
 
 // The last line end, as a place for diagnostics.
 Position line_end() {
@@ -134,94 +147,95 @@ Position line_end() {
 
 // Where a diagnostic about the character before a line end goes: to the line end itself, when
 // the character ended its line.
-Position at_or_line_end(Position position) {
-  return reader.current == '\n' ? line_end() : position;
+Position at_or_line_end(Position position) { return current() == '\n' ? line_end() : position; }
+
+// Counts the line end that has just become the current character, if it is one.
+void count_line_end() {
+  if (byte(reader.at) != '\n') return;
+  reader.last_line_end = {reader.line, column()};
+  if (!reader.in_include) ++reader.line;
+  reader.line_start = static_cast<std::ptrdiff_t>(reader.at);
 }
 
-// Moves on by one character.
+// Moves on by one character, which is not the end of the file.
 void nextch() {
-  reader.current = reader.ahead;
-  reader.ahead = input().get();
-  ++reader.column;
-  if (reader.current == '\n') {
-    reader.last_line_end = {reader.line, reader.column};
-    if (!reader.in_include) ++reader.line;
-    reader.column = 0;
-  }
+  ++reader.at;
+  count_line_end();
 }
 
-// Moves on past the current character and the `count` after it, as count + 1 calls of nextch()
-// would. Those are the look-ahead and the bytes after it, none of them a line end: a look-ahead
-// that is a character is the input's last byte read. Inline, as it is on the path of every symbol.
-inline void skip(std::size_t count) {
-  if (count > 0) {
-    Input& from = input();
-    from.next += count - 1;
-    reader.ahead = from.get();
-    reader.column += static_cast<int>(count);
+// Moves past blanks and line ends. After a run of blanks, only a line end is a space.
+void skip_spaces() {
+  if (!belongs(byte(reader.at), Spaces)) return;
+  for (;;) {
+    std::size_t at = reader.at + 1;
+    while (belongs(byte(at), Blanks)) ++at;
+    reader.at = at;
+    if (byte(at) != '\n') return;
+    count_line_end();
   }
-  nextch();
-}
-
-// How many blanks there are from the look-ahead on.
-std::size_t blanks_ahead() {
-  if (!belongs(reader.ahead, Blanks)) return 0;
-  const std::string_view rest = input().from_last();
-  return static_cast<std::size_t>(
-      std::find_if_not(rest.begin(), rest.end(),
-                       [](char c) { return belongs(static_cast<unsigned char>(c), Blanks); }) -
-      rest.begin());
 }
 
 // Takes the current character and those after it of the same run into the token, as far as it has
 // room. Inline, as words and numbers are most symbols.
 inline void take_run(Run run, bool in_capitals) {
-  if (!belongs(reader.current, run) || token.full()) return;
-  token.add(in_capitals ? upper_case(reader.current) : reader.current);
-  const bool more = belongs(reader.ahead, run);
-  skip(more ? token.append_run(input().from_last(), run, in_capitals) : 0);
+  const std::size_t count = token.append_run(
+      {reader.text.data() + reader.at, reader.text.size() - reader.at}, run, in_capitals);
+  if (count == 0) return;
+  reader.at += count;
+  count_line_end();
 }
 
 // Takes all that is left in the stream; false when reading fails.
-bool read_all(std::FILE* stream, Input& into) {
-  into = {};
+bool read_all(std::FILE* stream, std::string& into) {
+  into.clear();
   std::array<char, 1 << 16> block;
   std::size_t count = 0;
   while ((count = std::fread(block.data(), 1, block.size(), stream)) > 0)
-    into.bytes.append(block.data(), count);
+    into.append(block.data(), count);
   return !std::ferror(stream);
 }
 
 // Reads the file whole. Nothing when it cannot be read, a directory included.
-bool load(const std::string& path, Input& into) {
+bool load(const std::string& path, std::string& into) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return false;
+  // Room for the whole file at once spares copying the bytes as the text grows.
+  std::error_code unknown_size;
+  const std::uintmax_t size = std::filesystem::file_size(path, unknown_size);
+  if (!unknown_size) into.reserve(size);
   const bool complete = read_all(file, into);
   std::fclose(file);
   return complete;
 }
 
+// The next raw byte of a directive as 0 to 255, or end_of_file.
+int get() {
+  return reader.at < reader.text.size() ? static_cast<unsigned char>(reader.text[reader.at++])
+                                        : end_of_file;
+}
+// The byte that get() would take next, without taking it.
+int peek() { return current(); }
+
 // Takes the raw characters up to the line end or the end of the file and returns the one that
 // ended the line.
 int skip_to_line_end(int c) {
-  while (c != '\n' && c != end_of_file) c = input().get();
+  while (c != '\n' && c != end_of_file) c = get();
   return c;
 }
 
-// Goes on at the first character of the next line, the line end of the directive's own line taken.
+// Goes on at the first character of the next line, the line end of the directive's own line taken:
+// the byte that get() would take next.
 void resume_after_directive() {
-  reader.current = ' ';
-  reader.ahead = input().get();
-  reader.column = 0;
+  reader.line_start = static_cast<std::ptrdiff_t>(reader.at) - 1;
+  count_line_end();
 }
 
 // Takes a whole raw line with its line end, keeping its first three characters in capitals when
 // asked to; false at the end of the file. A line of the main file is counted.
 bool skip_line(std::string* first = nullptr) {
-  Input& from = input();
-  if (from.peek() == end_of_file) return false;
+  if (peek() == end_of_file) return false;
   if (first != nullptr) first->clear();
-  for (int c = from.get(); c != '\n' && c != end_of_file; c = from.get())
+  for (int c = get(); c != '\n' && c != end_of_file; c = get())
     if (first != nullptr && first->size() < 3) first->push_back(static_cast<char>(upper_case(c)));
   if (!reader.in_include) ++reader.line;
   return true;
@@ -235,18 +249,20 @@ void include_directive() {
   const auto ends_word = [](int c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == end_of_file;
   };
-  Input& from = input();
-  int c = from.get();
-  while (!ends_word(c)) c = from.get();  // the rest of the directive's word
-  while (c == ' ' || c == '\t') c = from.get();
+  int c = get();
+  while (!ends_word(c)) c = get();  // the rest of the directive's word
+  while (c == ' ' || c == '\t') c = get();
   std::string name;
-  for (; !ends_word(c); c = from.get()) name.push_back(static_cast<char>(c));
-  reader.saved_ahead = skip_to_line_end(c);
+  for (; !ends_word(c); c = get()) name.push_back(static_cast<char>(c));
+  // The main file goes on, after the include file, at the character that ended this line.
+  reader.main_at = skip_to_line_end(c) == '\n' ? reader.at - 1 : reader.at;
   if (!load(name, reader.include)) {
     std::fprintf(stderr, "INCLUDE file %s not found\n", name.c_str());
     compquit(Exit::FileNotFound);
   }
   reader.in_include = true;
+  reader.text = reader.include;
+  reader.at = 0;
   resume_after_directive();
 }
 
@@ -259,14 +275,17 @@ void off_directive() {
   resume_after_directive();
 }
 
-// A line with "$" in column 1; the letter after it is the look-ahead.
+// A line with "$" in column 1; the letter after it is the look-ahead. The bytes after the letter
+// are read raw.
 void directive() {
-  const int letter = upper_case(reader.ahead);
+  const int second = ahead();
+  reader.at = std::min(reader.at + 2, reader.text.size());
+  const int letter = upper_case(second);
   if (letter == 'I') {
     include_directive();
-  } else if (letter == 'O' && upper_case(input().peek()) == 'F') {
+  } else if (letter == 'O' && upper_case(peek()) == 'F') {
     off_directive();
-  } else if (reader.ahead == '\n') {  // a "$" alone on its line
+  } else if (second == '\n') {  // a "$" alone on its line
     if (!reader.in_include) ++reader.line;
     resume_after_directive();
   } else {
@@ -275,32 +294,36 @@ void directive() {
   }
 }
 
-// Back to the main file at the end of the include file; its $I line ends now.
+// Back to the main file at the end of the include file; its $I line ends now, one column after
+// the end of the include file.
 void end_include() {
+  const int end_column = column();
   reader.include = {};
   reader.in_include = false;
-  reader.ahead = reader.saved_ahead;
-  nextch();
+  reader.text = reader.main;
+  reader.at = reader.main_at;
+  reader.line_start = static_cast<std::ptrdiff_t>(reader.at) - (end_column + 1);
+  count_line_end();
 }
 
 // Skips a comment opened by "{" or "(*", which the current character begins. Either closing ends
 // either kind; one that is never closed ends with the file.
 void skipcomment() {
-  if (reader.current == '(') nextch();
+  if (current() == '(') nextch();
   nextch();
   bool spans_lines = false;
   for (;;) {
-    if (reader.current == end_of_file) return;
-    if (reader.current == '}') {
+    if (current() == end_of_file) return;
+    if (current() == '}') {
       nextch();
       return;
     }
-    if (reader.current == '*' && reader.ahead == ')') {
+    if (current() == '*' && ahead() == ')') {
       nextch();
       nextch();
       return;
     }
-    if (reader.current == '\n' && !spans_lines) {
+    if (current() == '\n' && !spans_lines) {
       spans_lines = true;
       // A line end too far right for a column is placed at the start of the next line.
       Position place = reader.last_line_end;
@@ -331,29 +354,29 @@ void drop_leading_zeros() {
 Sym number() {
   Sym code = Sym::cIcon;
   digits();
-  if (reader.current == '.' && reader.ahead != ')' && reader.ahead != '.' && !token.full()) {
+  if (current() == '.' && ahead() != ')' && ahead() != '.' && !token.full()) {
     code = Sym::cRcon;
     const Position point = here();
     token.add('.');
     nextch();
-    if (is_digit(reader.current)) {
+    if (is_digit(current())) {
       digits();
     } else {
       report(Diag::FractionDigitExpected, at_or_line_end(point));
       token.add('0');
     }
   }
-  if ((reader.current == 'E' || reader.current == 'e') && !token.full()) {
+  if ((current() == 'E' || current() == 'e') && !token.full()) {
     code = Sym::cRcon;
     Position before = here();
     token.add('E');
     nextch();
-    if (reader.current == '+' || reader.current == '-') {
+    if (current() == '+' || current() == '-') {
       before = here();
-      token.add(reader.current);
+      token.add(current());
       nextch();
     }
-    if (is_digit(reader.current)) {
+    if (is_digit(current())) {
       digits();
     } else {
       report(Diag::ExponentDigitExpected, at_or_line_end(before));
@@ -369,11 +392,11 @@ Sym number() {
 Sym string_literal() {
   nextch();
   for (;;) {
-    if (reader.current == '\n' || reader.current == end_of_file) {
-      report(Diag::StringNotClosed, reader.current == '\n' ? line_end() : here());
+    if (current() == '\n' || current() == end_of_file) {
+      report(Diag::StringNotClosed, current() == '\n' ? line_end() : here());
       break;
     }
-    if (reader.current == '\'' && reader.ahead != '\'') {
+    if (current() == '\'' && ahead() != '\'') {
       nextch();
       break;
     }
@@ -381,8 +404,8 @@ Sym string_literal() {
       report(Diag::StringNotClosed, here());
       break;
     }
-    token.add(reader.current);
-    if (reader.current == '\'') nextch();
+    token.add(current());
+    if (current() == '\'') nextch();
     nextch();
   }
   check_length();
@@ -439,14 +462,15 @@ constexpr std::array<std::uint8_t, 256> punctuation_rows = [] {
 
 // The punctuation symbol that begins here, or Unknown for an illegal character.
 Sym punctuation_symbol() {
-  if (reader.current < 0 || reader.current >= static_cast<int>(punctuation_rows.size()))
-    return Sym::Unknown;
-  const std::uint8_t row_index = punctuation_rows[static_cast<std::size_t>(reader.current)];
+  const int first = current();
+  if (first < 0 || first >= static_cast<int>(punctuation_rows.size())) return Sym::Unknown;
+  const std::uint8_t row_index = punctuation_rows[static_cast<std::size_t>(first)];
   if (row_index == no_row) return Sym::Unknown;
   const Punctuation& row = punctuation[row_index];
-  const std::string_view seconds = reader.ahead == end_of_file ? std::string_view() : row.seconds;
+  const int next = ahead();
+  const std::string_view seconds = next == end_of_file ? std::string_view() : row.seconds;
   // Four characters at most: a plain loop looks through them faster than a library search.
-  const auto second = std::find(seconds.begin(), seconds.end(), static_cast<char>(reader.ahead));
+  const auto second = std::find(seconds.begin(), seconds.end(), static_cast<char>(next));
   nextch();
   if (second == seconds.end()) return row.alone;
   nextch();
@@ -463,16 +487,16 @@ void srcopen(const std::string& path) {
     std::fprintf(stderr, "Source file %s not found.\n", path.c_str());
     compquit(Exit::FileNotFound);
   }
-  reader.ahead = ' ';
-  nextch();
-  reader.line = 1;
-  reader.column = 0;
+  reader.text = reader.main;
+  count_line_end();
 }
 
 void srcclose() {
   reader.main = {};
   reader.include = {};
   reader.in_include = false;
+  reader.text = reader.main;
+  reader.at = 0;
 }
 
 void keepcase(bool on) { reader.keep_case = on; }
@@ -480,8 +504,9 @@ void keepcase(bool on) { reader.keep_case = on; }
 Token scansym() {
   token.clear();
   for (;;) {
-    while (is_space(reader.current)) skip(blanks_ahead());
-    if (reader.current == end_of_file) {
+    skip_spaces();
+    const int c = current();
+    if (c == end_of_file) {
       if (!reader.in_include) {
         current_position = here();
         return {Sym::EndOfSource, {}};
@@ -489,18 +514,18 @@ Token scansym() {
       end_include();
       continue;
     }
-    current_position = here();
-    if (reader.column > max_column) report(Diag::ColumnTooLarge, current_position);
+    const int column_here = column();
+    current_position = {reader.line, std::min(column_here, max_column)};
+    if (column_here > max_column) report(Diag::ColumnTooLarge, current_position);
 
-    const int c = reader.current;
-    if (is_letter(c) || c == '_') return {word(), token.text()};
-    if (is_digit(c)) return {number(), token.text()};
+    if (belongs(static_cast<char>(c), WordCharacters))
+      return {is_digit(c) ? number() : word(), token.text()};
     if (c == '\'') return {string_literal(), token.text()};
-    if (c == '{' || (c == '(' && reader.ahead == '*')) {
+    if (c == '{' || (c == '(' && ahead() == '*')) {
       skipcomment();
       continue;
     }
-    if (c == '$' && reader.column == 1) {
+    if (c == '$' && column_here == 1) {
       directive();
       continue;
     }

@@ -253,9 +253,12 @@ TEST_F(Lexer, AnIncludedFileTakesTheLineOfItsDirective) {
                           Placed{ident, 2, 3}, Placed{ident, 3, 1}));
   EXPECT_THAT(reported, ElementsAre(Reported{8004, 2, 1, "38"}));
 
-  // The include file may end the source, and its name may be long.
+  // The include file may end the source, and its name may be long. The end of the source then
+  // comes one column after the end of the include file.
   const std::string long_name = write(std::string(100, 'n') + ".p", "z");
   EXPECT_THAT(symbols("$include " + long_name), ElementsAre(Symbol{ident, "Z"}));
+  EXPECT_EQ(current_position.line, 1);
+  EXPECT_EQ(current_position.column, 3);
 }
 
 TEST_F(Lexer, IncludeFilesCannotNestOrBeMissing) {
