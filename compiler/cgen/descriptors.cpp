@@ -75,13 +75,16 @@ const idrec* accessed_array(const binnode* access) {
   return is_variable(array) && !array->with ? array : nullptr;
 }
 
+// The arrays of the accesses in the tree, each once, in the order met. It goes down the chain of
+// right sons in place and calls itself only for a left son that is there: it meets every node of
+// every loop, and most nodes have no left son.
 void collect_arrays(const binnode* node, std::vector<const idrec*>& arrays) {
-  if (!node) return;
-  if (binkind(node) == Sym::cCall && is_element_access(nametext(binsym(node))))
-    if (const idrec* array = accessed_array(node))
-      if (std::find(arrays.begin(), arrays.end(), array) == arrays.end()) arrays.push_back(array);
-  collect_arrays(binleft(node), arrays);
-  collect_arrays(binright(node), arrays);
+  for (; node; node = binright(node)) {
+    if (binkind(node) == Sym::cCall && is_element_access(nametext(binsym(node))))
+      if (const idrec* array = accessed_array(node))
+        if (std::find(arrays.begin(), arrays.end(), array) == arrays.end()) arrays.push_back(array);
+    if (const binnode* left = binleft(node)) collect_arrays(left, arrays);
+  }
 }
 
 bool is_loop(const binnode* node) {

@@ -129,28 +129,33 @@ void genargument(const CArgument& argument) {
   genroutine_designator(argument.routine);
 }
 
-// The arguments of a call, each as C receives it, written straight from the list with no list of
-// C arguments made. With c_texts, a string literal goes as a plain C text. The first may be given
-// as a text in its place.
-void genarguments(const std::vector<binnode*>& given, bool c_texts = false,
-                  const std::string* first = nullptr) {
-  emit("(");
-  for (size_t i = 0; i < given.size(); ++i) {
-    binnode* argument = given[i];
-    if (i > 0) emit(", ");
-    const idrec* routine = is_passed_routine(argument) ? binid(argument) : nullptr;
-    if (i == 0 && first) {
-      emit(*first);
-    } else if (c_texts && binkind(argument) == Sym::cScon) {
-      emit(c_string_literal(bincharp(argument)));
-    } else {
-      genargument({argument, routine});
-    }
-    if (routine) {
-      emit(", ");
-      genargument({argument, routine, true});
-    }
+// The argument at the index of a call, as C receives it, after the comma that parts it from the
+// one before. With c_texts, a string literal goes as a plain C text. The first may be given as a
+// text in its place.
+void gencall_argument(std::size_t index, binnode* argument, bool c_texts,
+                      const std::string* first) {
+  if (index > 0) emit(", ");
+  const idrec* routine = is_passed_routine(argument) ? binid(argument) : nullptr;
+  if (index == 0 && first) {
+    emit(*first);
+  } else if (c_texts && binkind(argument) == Sym::cScon) {
+    emit(c_string_literal(bincharp(argument)));
+  } else {
+    genargument({argument, routine});
   }
+  if (routine) {
+    emit(", ");
+    genargument({argument, routine, true});
+  }
+}
+
+// The arguments of a call, written straight from its list, with no vector of them made.
+void genarguments(binnode* list, bool c_texts = false, const std::string* first = nullptr) {
+  emit("(");
+  std::size_t index = 0;
+  binvisit(Sym::Comma, list, [&index, c_texts, first](binnode* argument) {
+    gencall_argument(index++, argument, c_texts, first);
+  });
   emit(")");
 }
 
@@ -189,7 +194,7 @@ void gencall(binnode* call) {
   const idrec* routine = binid(call);
   if (is_routine_parameter(routine)) return genparameter_call(call, routine);
   emit(nametext(gennodename(call)));
-  genarguments(elements(binright(call)));
+  genarguments(binright(call));
 }
 
 // The run-time routines whose text arguments are plain C texts (patterns, the names of files and
@@ -241,7 +246,11 @@ bool gensum_of_product(binnode* call, const std::string& routine) {
     return false;
   markline(operands[1]);
   emit(routine + "_" + product_routine.substr(2));
-  genarguments({operands[0], factors[0], factors[1]});
+  emit("(");
+  gencall_argument(0, operands[0], false, nullptr);
+  gencall_argument(1, factors[0], false, nullptr);
+  gencall_argument(2, factors[1], false, nullptr);
+  emit(")");
   return true;
 }
 
@@ -256,7 +265,7 @@ void genccall(binnode* call) {
   } else {
     emit(routine);
   }
-  genarguments(elements(binright(call)), takes_c_texts(routine), copy);
+  genarguments(binright(call), takes_c_texts(routine), copy);
 }
 
 // The run time's conversion of real literals, which has a form that remembers its results.

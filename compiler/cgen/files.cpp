@@ -170,9 +170,7 @@ void gendecl(binnode* node) {
       genmodule(node, binright(node));
       return;
     case Sym::cBlkptr: gendecl(binright(node)); return;
-    case Sym::Semicolon:
-      for (binnode* element : binelements(Sym::Semicolon, node)) gendecl(element);
-      return;
+    case Sym::Semicolon: binvisit(Sym::Semicolon, node, gendecl); return;
     case Sym::Const:
       if (gen.level == global_level) genconst(node);
       return;

@@ -45,15 +45,15 @@ struct Formal {
 
 std::vector<Formal> formals_of(binnode* groups) {
   std::vector<Formal> formals;
-  for (binnode* group : binelements(Sym::Semicolon, groups)) {
+  binvisit(Sym::Semicolon, groups, [&formals](binnode* group) {
     if (is_routine_group(group)) {
       formals.push_back({group_routine(group), group, true});
-      continue;
+      return;
     }
     binnode* type = type_after_names(group);
     for (binnode* name = group; name && name != type; name = binright(name))
       if (binid(name)) formals.push_back({binid(name), type, false});
-  }
+  });
   return formals;
 }
 
@@ -288,11 +288,12 @@ void genframe_type(const Routine& routine) {
 }
 
 bool declares_routines(binnode* declarations) {
-  for (binnode* declaration : binelements(Sym::Semicolon, declarations)) {
+  bool any = false;
+  binvisit(Sym::Semicolon, declarations, [&any](binnode* declaration) {
     const Sym kind = binkind(declaration);
-    if (kind == Sym::Procedure || kind == Sym::Function || kind == Sym::Operator) return true;
-  }
-  return false;
+    any = any || kind == Sym::Procedure || kind == Sym::Function || kind == Sym::Operator;
+  });
+  return any;
 }
 
 binnode* declarations_of(const Routine& routine) {
@@ -586,13 +587,13 @@ void genroutine(binnode* node) {
       genframe_type(routine);
       context.frame = &gen.frames[routine.block];
     }
-    for (binnode* declaration : binelements(Sym::Semicolon, declarations_of(routine))) {
+    binvisit(Sym::Semicolon, declarations_of(routine), [](binnode* declaration) {
       const Sym kind = binkind(declaration);
       if (kind == Sym::Procedure || kind == Sym::Function || kind == Sym::Operator) {
         genroutine(declaration);
         emitnl();
       }
-    }
+    });
   }
   emit(storage_class(routine));
   genheading(routine, true);

@@ -81,7 +81,7 @@ void gencase(binnode* node) {
   emit(") {");
   emitindent();
   emitnl();
-  for (binnode* arm : binelements(Sym::Semicolon, binright(node))) {
+  binvisit(Sym::Semicolon, binright(node), [](binnode* arm) {
     markline(arm);
     if (binkind(arm) == Sym::Else) {
       emit("default: ");
@@ -94,7 +94,7 @@ void gencase(binnode* node) {
     emit("break;");
     emitundent();
     emitnl();
-  }
+  });
   emitundent();
   emit("}");
   emitnl();
@@ -334,10 +334,10 @@ void genstm(binnode* node) {
   }
   const Sym kind = binkind(node);
   if (kind == Sym::Semicolon) {
-    for (binnode* statement : binelements(Sym::Semicolon, node)) {
+    binvisit(Sym::Semicolon, node, [](binnode* statement) {
       markline(statement);
       genstm(statement);
-    }
+    });
     return;
   }
   if (kind == Sym::Unknown) return;

@@ -345,20 +345,20 @@ void gendeclare(binnode* names, binnode* type) {
 }
 
 void gentypedefs(binnode* declarations) {
-  for (binnode* declaration : binelements(Sym::Semicolon, declarations)) {
+  binvisit(Sym::Semicolon, declarations, [](binnode* declaration) {
     const Sym kind = binkind(declaration);
     if (kind == Sym::Const) {
       genconst(declaration);
-      continue;
+      return;
     }
-    if (kind != Sym::Type) continue;
+    if (kind != Sym::Type) return;
     binnode* name = binleft(declaration);
     binnode* type = binright(declaration);
     if (idrec* entry = binid(name)) entry->csym = unique_name("dn");
     markline(declaration);
     emit("typedef ");
     gendeclare(name, type);
-  }
+  });
 }
 
 }  // namespace korc

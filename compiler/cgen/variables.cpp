@@ -267,8 +267,8 @@ void genbinding(const std::string& designator, const idrec* entry, binnode* type
 }
 
 void genblockvars(binnode* declarations, Mode mode) {
-  for (binnode* declaration : binelements(Sym::Semicolon, declarations)) {
-    if (binkind(declaration) != Sym::Var) continue;
+  binvisit(Sym::Semicolon, declarations, [mode](binnode* declaration) {
+    if (binkind(declaration) != Sym::Var) return;
     binnode* type = binright(declaration);
     for (binnode* name = binleft(declaration); name && name != type; name = binright(name)) {
       const idrec* entry = binid(name);
@@ -277,7 +277,7 @@ void genblockvars(binnode* declarations, Mode mode) {
       if (needs_varop(type, mode))
         genvarop(entry_designator(entry), type, mode, entry, declaration);
     }
-  }
+  });
 }
 
 void declare_auxiliaries(const blkrec* block) {

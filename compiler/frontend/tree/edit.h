@@ -38,6 +38,22 @@ binnode* binlist(Sym separator, std::span<binnode* const> elements);
 // The elements of such a list from left to right, however it leans, without the empty ones.
 std::vector<binnode*> binelements(Sym separator, binnode* list);
 
+// Hands the same elements in the same order to `visit`, with no vector made, for a caller that
+// only goes through them once. A part that is a list itself is visited in its place by recursion,
+// which goes as deep as lists nest on the left, and binlist nests none there. `visit` may walk
+// other lists, but must leave this one as it is.
+template <typename Visit>
+void binvisit(Sym separator, binnode* list, Visit&& visit) {
+  for (; binkind(list) == separator; list = list->right) {
+    if (binkind(list->left) == separator) {
+      binvisit(separator, list->left, visit);
+    } else if (list->left) {
+      visit(list->left);
+    }
+  }
+  if (list) visit(list);
+}
+
 // The call of a C routine or macro.
 binnode* bincall(std::string_view routine, std::initializer_list<binnode*> arguments);
 
