@@ -124,7 +124,9 @@ Typed assign(binnode* operation, const Typed& target, Typed source, Matching mat
     return {operation, type, ValueClass::Computed};
 
   const Sym source_kind = binkind(source_denoted);
-  if (has_managed_parts(denoted)) {
+  // Only these have parts, so that the common scalar is not resolved again to be looked into.
+  const bool is_structure = kind == Sym::Array || kind == Sym::Dynamic || kind == Sym::Record;
+  if (is_structure && has_managed_parts(denoted)) {
     if (kind == Sym::Dynamic) source.node = held(source, type);
     binnode* copy = binnew(Sym::Type);
     binreplace(target.node, copy);
