@@ -107,6 +107,14 @@ void claim_reserved() {
     if (symhas(row.code, attribute::reserved_in_c)) claimed.insert(namelookup(row.name));
 }
 
+// How C spells a name of a module. Kept out of c_spelling, so that the names of no module, nearly
+// every name written, are answered there without saving registers.
+[[gnu::noinline]] Name spelling_in_module(Name csym, Name module) {
+  const std::string module_text = c_module_text(nametext(module));
+  if (is_generated_for(nametext(csym), module_text)) return csym;
+  return namelookup(nametext(csym) + "_" + module_text);
+}
+
 }  // namespace
 
 void begin_module() { module_name = namelookup(lower_case(source_base_name())); }
@@ -154,9 +162,7 @@ bool is_claimed(Name name) {
 
 Name c_spelling(Name csym, Name module) {
   if (module == Name::None || csym == Name::None) return csym;
-  const std::string module_text = c_module_text(nametext(module));
-  if (is_generated_for(nametext(csym), module_text)) return csym;
-  return namelookup(nametext(csym) + "_" + module_text);
+  return spelling_in_module(csym, module);
 }
 
 Name idcname(const idrec* entry) {

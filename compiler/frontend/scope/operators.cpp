@@ -30,8 +30,10 @@ int opcost(const Operand& operand, const idrec* declared, Matching matching, con
   return impossible;
 }
 
-// The meanings of the block for the code, or null.
+// The meanings of the block for the code, or null. Most blocks declare no operator, and are passed
+// over without hashing the code.
 std::vector<oprec*>* meanings(blkrec* block, Sym code) {
+  if (block->operators.empty()) return nullptr;
   const auto found = block->operators.find(code);
   return found == block->operators.end() ? nullptr : &found->second;
 }

@@ -218,6 +218,7 @@ bool bintypeeq(binnode* a, binnode* b) {
   static int depth = 0;
   const Nesting nesting(depth);
   if (nesting.depth() > max_name_chain) return false;  // only a damaged interface nests so
+  if (a == b) return true;  // as often both are INTEGER's own node, which needs no resolving
   a = bintype(a);
   b = bintype(b);
   if (a == b) return true;

@@ -124,7 +124,9 @@ Typed assign(binnode* operation, const Typed& target, Typed source, Matching mat
     return {operation, type, ValueClass::Computed};
 
   const Sym source_kind = binkind(source_denoted);
-  if (has_managed_parts(denoted)) {
+  // Only these have parts, so that the common scalar is not resolved again to be looked into.
+  const bool is_structure = kind == Sym::Array || kind == Sym::Dynamic || kind == Sym::Record;
+  if (is_structure && has_managed_parts(denoted)) {
     if (kind == Sym::Dynamic) source.node = held(source, type);
     binnode* copy = binnew(Sym::Type);
     binreplace(target.node, copy);
@@ -149,7 +151,7 @@ Typed assign(binnode* operation, const Typed& target, Typed source, Matching mat
     return runtime_call(operation, "s_apad",
                         {target.node, sizearg(type), source.node, sizearg(source.type)}, type);
   }
-  if (is_c_array(denoted))
+  if (symhas(kind, attribute::array_like))  // is_c_array, of the type resolved above
     return runtime_call(operation, "memcpy", {target.node, source.node, sizearg(type)}, type);
   return {operation, type, ValueClass::Computed};
 }
@@ -197,10 +199,13 @@ Comparand comparand(binnode* type) {
 Typed comparison(binnode* operation, const Relation& row, const Typed& left, const Typed& right,
                  Matching matching) {
   binnode* boolean = stdtype(Sym::Boolean);
-  const bool is_plain = (is_ordinal(left.type) && is_ordinal(right.type) &&
-                         bintypeeq(binbasetype(left.type), binbasetype(right.type))) ||
-                        (typekind(left.type) == Sym::Caret && compatible(left.type, right.type)) ||
-                        (typekind(right.type) == Sym::Caret && compatible(right.type, left.type));
+  // A type is ordinal exactly when its base type is, so each operand's type is resolved once.
+  binnode* left_base = binbasetype(left.type);
+  binnode* right_base = binbasetype(right.type);
+  const bool is_plain =
+      (is_ordinal(left_base) && is_ordinal(right_base) && bintypeeq(left_base, right_base)) ||
+      (typekind(left.type) == Sym::Caret && compatible(left.type, right.type)) ||
+      (typekind(right.type) == Sym::Caret && compatible(right.type, left.type));
   if (is_plain) return {operation, boolean, ValueClass::Computed};
 
   const Comparand l = comparand(left.type);
@@ -228,17 +233,18 @@ Typed assignment(binnode* operation, const Typed& left, const Typed& right, Matc
   const Sym code = binkind(operation);
   if (symclass(code) == Class::Monadic) return refused(operation, left, right, matching);
   if (code == Sym::Assign) return assign(operation, left, right, matching);
-  if (is_fallback(left.type) || is_fallback(right.type)) {
-    const bool is_boolean = relation(code) || code == Sym::In;
-    return {operation, is_boolean ? stdtype(Sym::Boolean) : standard.fallback,
-            ValueClass::Computed};
-  }
   if (code == Sym::In) return membership(operation, left, right, matching);
   if (const SetOperation* row = set_operation(code))
     return set_arithmetic(operation, *row, left, right, matching);
   if (const Relation* row = relation(code))
     return comparison(operation, *row, left, right, matching);
   return refused(operation, left, right, matching);
+}
+
+Typed failed_operation(binnode* operation) {
+  const Sym code = binkind(operation);
+  const bool is_boolean = relation(code) || code == Sym::In;
+  return {operation, is_boolean ? stdtype(Sym::Boolean) : standard.fallback, ValueClass::Computed};
 }
 
 }  // namespace korc

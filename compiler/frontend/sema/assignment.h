@@ -7,10 +7,15 @@
 
 namespace korc {
 
-// Analyses a ":=", IN, relation or set operation whose operands are typed, and rewrites it into C
-// or a run-time call. The result's type is the fallback type when the operand types fit none;
-// that is reported only when conversions are allowed, the second and last try.
+// Analyses a ":=", IN, relation or set operation whose operands are typed, neither with a type
+// that failed, and rewrites it into C or a run-time call. The result's type is the fallback type
+// when the operand types fit none; that is reported only when conversions are allowed, the second
+// and last try.
 Typed assignment(binnode* operation, const Typed& left, const Typed& right, Matching matching);
+
+// An operation other than ":=" with an operand whose type failed, which has been reported: it is
+// left as it is, a BOOLEAN for a relation or IN and of the fallback type otherwise.
+Typed failed_operation(binnode* operation);
 
 // Reports operand types that fit no operator (1607), unless one of them is wrong already.
 void optypeerror(const binnode* operation, binnode* left, binnode* right);

@@ -346,12 +346,15 @@ Typed operation(binnode* node) {
   const Typed right = exprtype(binright(operands), Context::Value);
   take_pending_result();
 
+  // Whether each operand's type failed is asked once here, and not again by what follows.
+  const bool left_failed = !monadic && is_fallback(left.type);
+  const bool right_failed = is_fallback(right.type);
   if (kind == Sym::Assign && left.value_class != ValueClass::Variable &&
-      left.value_class != ValueClass::Nothing && !is_fallback(left.type))
+      left.value_class != ValueClass::Nothing && !left_failed)
     report(Diag::NotAVariable, binpos(left.node));
-  if ((!monadic && is_fallback(left.type)) || is_fallback(right.type)) {
+  if (left_failed || right_failed) {
     if (kind == Sym::Assign) return {node, left.type, ValueClass::Computed};
-    return assignment(node, left, right, Matching::Converting);
+    return failed_operation(node);
   }
   // Neither operand's type failed, or the operation would have been settled above.
   const Operand left_operand = {.type = monadic ? nullptr : left.type, .failed = false};
@@ -360,8 +363,12 @@ Typed operation(binnode* node) {
     if (const oprec* op =
             opfind(kind, binsym(node), left_operand, right_operand, matching, binpos(node)))
       return declared_operation(node, op, left, right, matching);
+    // For operands that have not failed, the predefined meaning answers with the fallback type
+    // itself when they fit none, and otherwise with an operand's type or BOOLEAN, which only a
+    // missing standard environment leaves out; so its type need not be resolved to tell.
     const Typed predefined = assignment(node, left, right, matching);
-    if (!is_fallback(predefined.type) || matching == Matching::Converting) return predefined;
+    const bool fits = predefined.type && predefined.type != standard.fallback;
+    if (fits || matching == Matching::Converting) return predefined;
   }
   return failed(node);
 }
