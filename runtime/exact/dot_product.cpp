@@ -62,17 +62,20 @@ struct Range {
 class Gathered {
  public:
   // Adds the product, unless a factor is not normal, and says whether it did.
-  [[gnu::always_inline]] bool add(Range& range, bool negative, Bits x, Bits y) {
+  [[gnu::always_inline]] bool add(Range& range, Bits x, Bits y) {
     const unsigned place =
         share_of_place[x.word >> top_bits_shift] + share_of_place[y.word >> top_bits_shift];
-    const unsigned k = place / cell_width;
+    // The shift is what is left of the place, and the sign is taken only after the test: written
+    // as place % cell_width, the shift has the compiler sum the shares twice, and with the sign
+    // held across the test the loop runs out of registers.
+    const unsigned k = place / cell_width, shift = place - k * cell_width;
     if (a_rare(k - range.least > range.span)) {
       if (k >= cell_count) return false;
       range = widen(range, k);
     }
-    const uint128 digits = uint128{(x.fraction() | Bits::hidden_bit) << place % cell_width} *
-                           (y.fraction() | Bits::hidden_bit);
-    cell_[2 * k + negative] += digits;
+    const uint128 digits =
+        uint128{(x.fraction() | Bits::hidden_bit) << shift} * (y.fraction() | Bits::hidden_bit);
+    cell_[2 * k + (x.negative() != y.negative())] += digits;
     return true;
   }
 
@@ -184,7 +187,7 @@ template <Stride x_kind, Stride y_kind>
   ptrdiff_t before_end = first - end;
   for (; before_end < 0; ++before_end) {
     const Bits a = x[end + before_end], b = y[end + before_end];
-    if (!gathered.add(in_use, a.negative() != b.negative(), a, b)) break;
+    if (!gathered.add(in_use, a, b)) break;
   }
   range = in_use;
   return end + before_end;
