@@ -107,9 +107,10 @@ void Gathered::flush(d_accu& sum, Range range, Sign sign) const {
   const auto word_of_cell = [](unsigned k) {
     return last_digit_word - (lowest_bit + cell_width * k) / word_width;
   };
-  // Word w of the block has the weight of words[w]. The cells' pieces of 32 bits, shifted by less
-  // than 32, are added to them, the negative ones subtracted: fewer than 100 pieces, each then
-  // below 2^32, reach a word.
+  // Word w of the block has the weight of words[w]. Of each weight, plus less minus is their
+  // difference modulo 2^128, less 2^128 when the minus is the larger. The difference goes to the
+  // words in pieces of 32 bits, shifted by less than 32, and the 2^128, shifted alike, is taken
+  // from the word above them: fewer than 100 pieces, each then below 2^32, reach a word.
   constexpr int pieces_per_cell = 2 * limb_width / word_width;
   const a_btyp begin = word_of_cell(range.least + range.span) - pieces_per_cell,
                end = word_of_cell(range.least);
@@ -118,17 +119,15 @@ void Gathered::flush(d_accu& sum, Range range, Sign sign) const {
   for (unsigned k = range.least; k <= range.least + range.span; ++k) {
     const a_btyp word = word_of_cell(k);
     const int shift = (lowest_bit + cell_width * k) % word_width;
-    for (const bool minus : {false, true}) {
-      const uint128 cell = cell_[2 * k + minus];
-      for (a_btyp i = 0; i < pieces_per_cell; ++i) {
-        const uint64_t shifted = (static_cast<uint64_t>(cell >> (word_width * i)) & word_mask)
-                                 << shift;
-        const auto low = static_cast<int64_t>(shifted & word_mask);
-        const auto high = static_cast<int64_t>(shifted >> word_width);
-        words[word - i] += minus ? -low : low;
-        words[word - i - 1] += minus ? -high : high;
-      }
+    const uint128 plus = cell_[2 * k], minus = cell_[2 * k + 1];
+    const uint128 difference = plus - minus;
+    for (a_btyp i = 0; i < pieces_per_cell; ++i) {
+      const uint64_t shifted = (static_cast<uint64_t>(difference >> (word_width * i)) & word_mask)
+                               << shift;
+      words[word - i] += static_cast<int64_t>(shifted & word_mask);
+      words[word - i - 1] += static_cast<int64_t>(shifted >> word_width);
     }
+    words[word - pieces_per_cell] -= int64_t{plus < minus} << shift;
   }
   d_accu gathered{};
   a_btyp* const digit = gathered.digit - first_digit_word;  // indexed by the word
