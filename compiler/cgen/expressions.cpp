@@ -77,8 +77,6 @@ std::string_view division_routine(Sym code) {
   return {};
 }
 
-const std::string& cname(const idrec* entry) { return nametext(idcname(entry)); }
-
 bool own_level(const blkrec* home) { return gen.routine && gen.routine->block == home; }
 
 const Frame* frame_for(const idrec* entry) {

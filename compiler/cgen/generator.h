@@ -79,6 +79,9 @@ void to_c_file();
 
 // ---- types.cpp ----------------------------------------------------------------------------------
 
+// The entry's C name, as every reference to it spells it.
+const std::string& cname(const idrec* entry);
+
 // The C type specifier of a dialect type, followed by a blank.
 void gentype(binnode* type);
 

@@ -23,8 +23,6 @@
 namespace korc {
 namespace {
 
-const std::string& cname(const idrec* entry) { return nametext(idcname(entry)); }
-
 bool is_routine_group(const binnode* group) {
   return binkind(group) == Sym::Procedure || binkind(group) == Sym::Function;
 }

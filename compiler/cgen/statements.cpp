@@ -1,9 +1,6 @@
 // Statements in C, with the line numbers that the run time's trace-back shows, and the set-up and
 // release of managed components that whole assignments, NEW and DISPOSE need.
-#include <array>
-#include <charconv>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -314,9 +311,7 @@ void genline(const binnode* node, bool statement, bool forced) {
   gen.last_line = node->line;
   ++gen.line_stores;
   // One piece, made without a string: most statements have one.
-  std::array<char, std::numeric_limits<std::int32_t>::digits10 + 2> digits{};
-  const char* end = std::to_chars(digits.begin(), digits.end(), node->line).ptr;
-  emitjoined({"e_line = ", {digits.data(), end}});
+  emitjoined({"e_line = ", Decimal(node->line).text()});
   if (statement) {
     emit(";");
     emitnl();

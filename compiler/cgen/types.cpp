@@ -20,9 +20,6 @@ void emitname(Name name) {
   emit(" ");
 }
 
-// The entry's C name, as every reference to it spells it.
-const std::string& cname(const idrec* entry) { return nametext(idcname(entry)); }
-
 bool is_routine_type(Sym kind) {
   return kind == Sym::Procedure || kind == Sym::Function || kind == Sym::Operator;
 }
@@ -255,6 +252,8 @@ void genabstract_parameters(const binnode* routine_type) {
 }
 
 }  // namespace
+
+const std::string& cname(const idrec* entry) { return nametext(idcname(entry)); }
 
 bool c_array(binnode* type) { return is_c_array(type); }
 

@@ -270,12 +270,12 @@ void genblockvars(binnode* declarations, Mode mode) {
   binvisit(Sym::Semicolon, declarations, [mode](binnode* declaration) {
     if (binkind(declaration) != Sym::Var) return;
     binnode* type = binright(declaration);
+    const bool needs_code = needs_varop(type, mode);  // the same for every name of the declaration
     for (binnode* name = binleft(declaration); name && name != type; name = binright(name)) {
       const idrec* entry = binid(name);
       if (!entry) continue;
       markline(name);
-      if (needs_varop(type, mode))
-        genvarop(entry_designator(entry), type, mode, entry, declaration);
+      if (needs_code) genvarop(entry_designator(entry), type, mode, entry, declaration);
     }
   });
 }

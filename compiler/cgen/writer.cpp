@@ -3,12 +3,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
-#include <limits>
 #include <string>
 
 namespace korc {
@@ -292,11 +290,7 @@ void emitnl() {
 void emitindent() { ++writer.indentation; }
 void emitundent() { --writer.indentation; }
 
-void emitlong(long value) {
-  std::array<char, std::numeric_limits<long>::digits10 + 2> digits{};  // and a sign
-  const char* end = std::to_chars(digits.begin(), digits.end(), value).ptr;
-  emit({digits.data(), static_cast<std::size_t>(end - digits.data())});
-}
+void emitlong(long value) { emit(Decimal(value).text()); }
 
 std::string c_string_literal(std::string_view text) {
   std::string literal = "\"";

@@ -8,9 +8,13 @@
 // literal of any length stays whole. A preprocessor line that breaks goes on after a backslash.
 #pragma once
 
+#include <array>
+#include <charconv>
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -41,6 +45,20 @@ void emit(std::string_view text);
 
 // The parts as the one piece that emit(a + b + c) would write, with no string made for it.
 void emitjoined(std::initializer_list<std::string_view> parts);
+
+// The decimal digits of a number, with its sign, as a part of a piece, made without a string.
+class Decimal {
+ public:
+  explicit Decimal(long value)
+      : size_(static_cast<std::size_t>(std::to_chars(digits_.begin(), digits_.end(), value).ptr -
+                                       digits_.data())) {}
+  std::string_view text() const { return {digits_.data(), size_}; }
+
+ private:
+  std::array<char, std::numeric_limits<long>::digits10 + 2> digits_{};  // and a sign
+  std::size_t size_;
+};
+
 void emitnl();
 void emitindent();
 void emitundent();
