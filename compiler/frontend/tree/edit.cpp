@@ -182,38 +182,13 @@ binnode* binlist(Sym separator, std::span<binnode* const> elements) {
 }
 
 std::vector<binnode*> binelements(Sym separator, binnode* list) {
-  std::vector<binnode*> elements;
-  if (binkind(list) != separator) {  // a list of one, the commonest, or none
-    if (list) elements.push_back(list);
-    return elements;
-  }
-  // The right parts still to be taken apart, the next on top: binlist nests a list to the right,
-  // so a part waits here only when the part on its left is a list itself. It is kept from call to
-  // call, since nothing is called from here, and the elements are counted first: the lists are many
-  // and short, and allocation would cost more than the walk.
-  static std::vector<binnode*> rest;
-  const auto walk = [separator](binnode* part, auto&& take) {
-    rest.clear();
-    for (;;) {
-      while (binkind(part) == separator) {
-        if (binkind(part->left) == separator) {
-          if (part->right) rest.push_back(part->right);
-          part = part->left;
-        } else {
-          if (part->left) take(part->left);
-          part = part->right;
-        }
-      }
-      if (part) take(part);
-      if (rest.empty()) return;
-      part = rest.back();
-      rest.pop_back();
-    }
-  };
+  // The elements are counted first: the lists are many and short, and growing the vector would
+  // cost more than the walk.
   std::size_t count = 0;
-  walk(list, [&count](binnode*) { ++count; });
+  binvisit(separator, list, [&count](binnode*) { ++count; });
+  std::vector<binnode*> elements;
   elements.reserve(count);
-  walk(list, [&elements](binnode* element) { elements.push_back(element); });
+  binvisit(separator, list, [&elements](binnode* element) { elements.push_back(element); });
   return elements;
 }
 
