@@ -2,6 +2,7 @@
 #include "runtime/text/decimal.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "runtime/core/trap.h"
 #include "runtime/text/natural.h"
@@ -18,10 +19,15 @@ constexpr int highest_safe_exponent = 308;
 // Beyond this exponent not even the scaling that goes with a trap brings a number into range, so
 // all such numbers share one fate.
 constexpr int64_t hopeless_exponent = 800;
-static_assert(significand_width + width_of_five_power(hopeless_exponent + Decimal::max_digits) <=
+
+// The digits kept, and one more for the rest when that is not zero.
+constexpr int most_digits = Decimal::kept_digits + 1;
+static_assert(significand_width + width_of_five_power(hopeless_exponent + most_digits) <=
               Natural::max_bits);
 
-Natural digits_as_natural(const Decimal& number) {
+// The digits as an integer, and how many there are. A rest that is not zero is stood for by a
+// digit 1 after the others, which rounds as the rest does (see decimal.h).
+std::pair<Natural, int> digits_as_natural(const Decimal& number) {
   Natural natural(0);
   for (int next = 0; next < number.count;) {
     const int end = std::min(next + tens_per_word, number.count);
@@ -29,14 +35,16 @@ Natural digits_as_natural(const Decimal& number) {
     for (; next < end; ++next, weight *= 10) group = 10 * group + number.digits[next];
     natural.multiply_add(weight, group);
   }
-  return natural;
+  if (!number.more) return {natural, number.count};
+  natural.multiply_add(10, 1);
+  return {natural, number.count + 1};
 }
 
 // The number must not be zero.
 Unrounded to_binary(const Decimal& number) {
-  Natural natural = digits_as_natural(number);
+  auto [natural, count] = digits_as_natural(number);
   const auto exponent = std::clamp(number.exponent, -hopeless_exponent, hopeless_exponent);
-  const int tens = static_cast<int>(exponent) - number.count;
+  const int tens = static_cast<int>(exponent) - count;
 
   // A division by a power of five is given a dividend that leaves a full significand.
   const int wanted_width = tens < 0 ? significand_width + width_of_five_power(-tens) : 0;
