@@ -75,6 +75,38 @@ a_btyp b_ifrm(const Decimal& number, a_intv* enclosure) {
   return 0;
 }
 
+namespace {
+
+int sign_of(const Decimal& number) {
+  if (number.count == 0) return 0;
+  return number.negative ? -1 : 1;
+}
+
+// Whether digits after the first `from` are not all 0.
+bool goes_on(const Decimal& number, int from) {
+  return number.more ||
+         std::any_of(number.digits.begin() + from, number.digits.begin() + number.count,
+                     [](uint8_t digit) { return digit != 0; });
+}
+
+// -1, 0 or 1 as |a| is below, equal to or above |b|. Neither may be zero.
+int compare_magnitudes(const Decimal& a, const Decimal& b) {
+  if (a.exponent != b.exponent) return a.exponent < b.exponent ? -1 : 1;
+  const int common = std::min(a.count, b.count);
+  const auto [a_digit, b_digit] =
+      std::mismatch(a.digits.begin(), a.digits.begin() + common, b.digits.begin());
+  if (a_digit != a.digits.begin() + common) return *a_digit < *b_digit ? -1 : 1;
+  return int{goes_on(a, common)} - int{goes_on(b, common)};
+}
+
+}  // namespace
+
+bool is_above(const Decimal& a, const Decimal& b) {
+  const int a_sign = sign_of(a), b_sign = sign_of(b);
+  if (a_sign != b_sign || a_sign == 0) return a_sign > b_sign;
+  return a_sign * compare_magnitudes(a, b) > 0;
+}
+
 bool is_well_in_range(const Decimal& number) {
   return number.count == 0 ||
          (lowest_safe_exponent <= number.exponent && number.exponent <= highest_safe_exponent);

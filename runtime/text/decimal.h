@@ -42,6 +42,10 @@ Rounded b_form(const Decimal& number, Round direction);
 // to raise, or zero. That an enclosure is inexact is no reason for a trap.
 a_btyp b_ifrm(const Decimal& number, a_intv* enclosure);
 
+// Whether a is the greater number, before any rounding. When both go on beyond the digits kept,
+// and those are the same, they count as equal: they have the same roundings, and so enclosures.
+bool is_above(const Decimal& a, const Decimal& b);
+
 // Whether the number is zero or so far inside the range that it can neither overflow nor underflow.
 bool is_well_in_range(const Decimal& number);
 

@@ -38,10 +38,11 @@ class FileSource {
   f_text* file_;
 };
 
-// Tells whether there was a number. If not, a trap has said why.
+// Tells whether there was a number. If not, a trap has said why, and the number is zero.
 bool read_decimal(FileSource& source, Decimal& number) {
   if (scan_real(source, file_syntax, number)) return true;
   if (!source.failed()) raise(Trap::File, {Message::BadRealSyntax});
+  number = {};
   return false;
 }
 
@@ -49,16 +50,25 @@ void raise_conversion_trap(a_btyp trap) {
   if (trap != 0) raise(Trap(trap), {Message::CannotConvertNumber});
 }
 
-// Tells whether a number was stored that is not the one in the file.
-bool r_read(f_text* f, a_real* x, Round direction) {
+// Tells whether a number was stored that is not the one in the file. The number as it was
+// written is left in `number`.
+bool r_read(f_text* f, a_real* x, Round direction, Decimal& number) {
   FileSource source(f);
-  Decimal number;
   if (!read_decimal(source, number)) return false;
   const Rounded rounded = b_form(number, direction);
   *x = rounded.value;
   raise_conversion_trap(rounded.trap);
   return rounded.inexact;
 }
+
+bool r_read(f_text* f, a_real* x, Round direction) {
+  Decimal number;
+  return r_read(f, x, direction, number);
+}
+
+// The lower bound of an interval [lower, upper] as it was written, from when it is read until the
+// upper one is. Zero if it could not be read.
+Decimal lower_bound;
 
 void f_rint(FileSource& source, a_intg* value) {
   skip_white_space(source);
@@ -118,6 +128,19 @@ extern "C" void f_rdv1(f_text* f, a_intv* x) {
   FileSource source(f);
   Decimal number;
   if (read_decimal(source, number)) raise_conversion_trap(b_ifrm(number, x));
+}
+
+extern "C" void f_rdvl(f_text* f, a_real* lower) {
+  const Frame frame("f_rdvl");
+  lower_bound = {};
+  if (b_text(f, Access::Read)) r_read(f, lower, Round::Down, lower_bound);
+}
+
+extern "C" a_bool f_rdvu(f_text* f, a_real* upper) {
+  const Frame frame("f_rdvu");
+  Decimal upper_bound;
+  if (b_text(f, Access::Read)) r_read(f, upper, Round::Up, upper_bound);
+  return !is_above(lower_bound, upper_bound);
 }
 
 extern "C" void f_rds1(f_text* f, s_trng* s) {

@@ -126,6 +126,38 @@ TEST_F(Decimal, AnEnclosureTrapsOnOverflowOfOneBoundButNotForBeingInexact) {
   }
 }
 
+// Their texts are compared, since roundings outward can put two bounds in order that are not.
+TEST_F(Decimal, TheBoundsOfAnIntervalAreComparedAsWritten) {
+  const std::string zeros(700, '0'), more_zeros(800, '0');
+  const struct {
+    std::string lower, upper;
+    bool ordered;
+  } cases[] = {
+      {"0.30000000000000001", "0.3", false},
+      {"0.3", "0.30000000000000001", true},
+      {"1e-400", "-0", false},
+      {"-1e-400", "0.0e-9", true},
+      {"-0", "0e5", true},
+      {"0e-5", "-0", true},
+      {"-1", "-2", false},
+      {"-2.5", "-25e-1", true},
+      {"0.2500", "2.5e-1", true},
+      {"10", "9.99", false},
+      {"1." + zeros + "2", "1." + zeros + "1", false},
+      {"1." + zeros + "1", "1." + zeros + "10", true},
+      // Beyond the digits that are kept the texts have the same roundings, and count as equal.
+      {"1." + more_zeros + "2", "1." + more_zeros + "1", true},
+  };
+  for (const auto& [lower, upper, ordered] : cases) {
+    f_text* const f = reading(lower + " " + upper);
+    a_real low, high;
+    f_rdvl(f, &low);
+    EXPECT_EQ(f_rdvu(f, &high), ordered) << lower.substr(0, 30) << " " << upper.substr(0, 30);
+    EXPECT_EQ(std::pair(bits_of(low), bits_of(high)),
+              std::pair(c_value(lower, -1), c_value(upper, 1)));
+  }
+}
+
 // A number of long double, positive and finite, as 0.d1 d2 ... dn, with its exponent apart.
 struct Digits {
   std::string digits;
