@@ -183,6 +183,7 @@ struct Digits {
   }
 };
 
+// What a positive number rounds to, and whether that is inexact.
 struct Expected {
   double down, nearest, up;
   bool inexact = true;
@@ -190,33 +191,38 @@ struct Expected {
 
 class LongDecimal : public TextTest {
  protected:
-  // What a number rounds to, read in each way there is: as a string, from a file, as an interval.
+  // What a number and its negation round to, read in each way there is: as a string, from a file,
+  // as an interval. A rounding raises the flags for an inexact result, for an infinite one
+  // (overflow), and for an inexact one below the least normal REAL (underflow).
   void expect_rounded(const std::string& text, const Expected& expected);
 };
 
 void LongDecimal::expect_rounded(const std::string& text, const Expected& expected) {
+  const bool tiny = expected.inexact && expected.down < DBL_MIN;
   for (const bool negative : {false, true}) {
     const std::string number = (negative ? "-" : "") + text;
-    const Expected wanted =
-        negative ? Expected{-expected.up, -expected.nearest, -expected.down, expected.inexact}
-                 : expected;
-    const double values[] = {wanted.down, wanted.nearest, wanted.up};
+    const std::string shown = number.substr(0, 40);
+    const uint64_t values[] = {bits_of(negative ? -expected.up : expected.down),
+                               bits_of(negative ? -expected.nearest : expected.nearest),
+                               bits_of(negative ? -expected.down : expected.up)};
     String rest;
     for (const int direction : directions) {
-      x_lower_x();
-      ASSERT_EQ(r_sval(temporary(number), direction, &rest), values[direction + 1])
-          << number.substr(0, 40) << " in direction " << direction;
-      ASSERT_EQ(x_raised_x(), wanted.inexact) << number.substr(0, 40);
+      x_setmask(0);
+      const a_real x = r_sval(temporary(number), direction, &rest);
+      ASSERT_EQ(bits_of(x), values[direction + 1]) << shown << " in direction " << direction;
+      ASSERT_EQ(x_raised_x(), expected.inexact) << shown;
+      ASSERT_EQ(x_raised_o(), std::isinf(x)) << shown << " in direction " << direction;
+      ASSERT_EQ(x_raised_u(), tiny) << shown;
     }
     f_text* const f = reading(number + " " + number + " " + number + " " + number);
     for (const int direction : directions) {
       a_real x;
       f_rdr2(f, &x, direction);
-      ASSERT_EQ(x, values[direction + 1]) << number.substr(0, 40) << " in direction " << direction;
+      ASSERT_EQ(bits_of(x), values[direction + 1]) << shown << " in direction " << direction;
     }
     a_intv x;
     f_rdv1(f, &x);
-    ASSERT_EQ(std::pair(x.INF, x.SUP), std::pair(wanted.down, wanted.up)) << number.substr(0, 40);
+    ASSERT_EQ(std::pair(bits_of(x.INF), bits_of(x.SUP)), std::pair(values[0], values[2])) << shown;
   }
 }
 
