@@ -454,31 +454,38 @@ END;
 { The interval that encloses a decimal number read from f. }
 PROCEDURE readenclosure (VAR f: TEXT; VAR x: INTERVAL); EXTERNAL 'f_rdv1';
 
-{ READ (f, x) reads an interval written as [lower, upper], with blanks anywhere around the }
-{ numbers, or as a single number. The lower bound is rounded down and the upper one up; a single }
-{ number gives the least interval that contains it, a point when it is a REAL. Bad notation is }
-{ error 93, lower > upper error 94. }
+{ The lower bound of [lower, upper] rounded down, then the upper one rounded up; readupper tells }
+{ whether the upper bound as written is at least the lower one, which their roundings cannot. }
+PROCEDURE readlower (VAR f: TEXT; VAR x: REAL); EXTERNAL 'f_rdvl';
+FUNCTION readupper (VAR f: TEXT; VAR x: REAL): BOOLEAN; EXTERNAL 'f_rdvu';
+
+{ READ (f, x) reads an interval written as [lower, upper], with blanks, tabs and line ends }
+{ anywhere around the numbers, or as a single number. The lower bound is rounded down and the }
+{ upper one up; a single number gives the least interval that contains it, a point when it is a }
+{ REAL. Bad notation is error 93, a lower bound written above the upper one error 94. }
 GLOBAL PROCEDURE READ (VAR f: TEXT; VAR x: INTERVAL);
 VAR c: CHAR;
+    ordered: BOOLEAN;
 
-  { Passes over the blanks at f. }
+  { Passes over the blanks, tabs and line ends at f, as a number does before it. }
   PROCEDURE SKIPBLANKS;
   BEGIN
-    WHILE f^ = ' ' DO READ(f, c)
+    WHILE (f^ = ' ') OR (f^ = CHR(9)) DO READ(f, c)
   END;
 
 BEGIN
   SKIPBLANKS;
   IF f^ = '[' THEN BEGIN
     READ(f, c);
-    READ(f, x.INF : -1);
+    readlower(f, x.INF);
     SKIPBLANKS;
     IF f^ <> ',' THEN _MATH_ERROR(93);
     READ(f, c);
-    READ(f, x.SUP : 1);
+    ordered := readupper(f, x.SUP);
     SKIPBLANKS;
     IF f^ <> ']' THEN _MATH_ERROR(93);
-    READ(f, c)
+    READ(f, c);
+    IF NOT ordered THEN _MATH_ERROR(94)
   END
   ELSE readenclosure(f, x);
   x := INTVAL(x.INF, x.SUP)

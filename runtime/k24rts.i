@@ -468,6 +468,10 @@ void f_rdh1(f_text *f, a_char *c);
 void f_rdi1(f_text *f, a_intg *value);
 void f_rdr1(f_text *f, a_real *x), f_rdr2(f_text *f, a_real *x, a_intg direction);
 void f_rdv1(f_text *f, a_intv *x);
+/* The bounds of an interval [lower, upper], rounded outward. f_rdvu tells whether the upper bound
+ * as written is at least the lower one that f_rdvl read last. */
+void f_rdvl(f_text *f, a_real *lower);
+a_bool f_rdvu(f_text *f, a_real *upper);
 void f_rds1(f_text *f, s_trng *s);
 void f_rdln(f_text *f);
 

@@ -56,6 +56,7 @@ enum class Message {
   ParameterNotBound = 37,
   FileNotBound = 38,
   BadRewriteKind = 43,
+  StringNameTooLong = 44,  // a name that a STRING gives has a limit of its own
   EmptyFileName = 45,
 
   // Reading and converting numbers.

@@ -42,6 +42,7 @@
 {  40, "There is no room for a DOTPRECISION variable.\n" },
 {  42, "There is no room for the elements of a dynamic array.\n" },
 {  43, "The kind of output file must be 1, 2, 8 or 9.\n" },
+{  44, "The file name in the string is too long; keep it to 63 characters.\n" },
 {  45, "The file name is empty.\n" },
 {  47, "A mantissa must be zero, or at least 1 and below 2 in magnitude.\n" },
 {  48, "The exponent is too large for a REAL.\n" },

@@ -54,10 +54,11 @@ void s_ins1(s_etof set, a_intg element) {
   insert(set, element);
 }
 
+// A range from above its end has no elements, as in Pascal, whatever its bounds are.
 void s_ins2(s_etof set, a_intg first, a_intg last) {
   const Frame frame("s_ins2");
-  if (!is_element(first) || !is_element(last) || last < first)
-    return raise(Trap::Index, {first, last});
+  if (last < first) return;
+  if (!is_element(first) || !is_element(last)) return raise(Trap::Index, {first, last});
   for (a_intg element = first; element <= last; ++element) insert(set, element);
 }
 

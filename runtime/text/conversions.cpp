@@ -7,6 +7,7 @@
 #include "runtime/core/flags.h"
 #include "runtime/core/options.h"
 #include "runtime/core/trace.h"
+#include "runtime/core/trap.h"
 #include "runtime/data/strings.h"
 #include "runtime/text/format.h"
 #include "runtime/text/scan.h"
@@ -16,8 +17,7 @@ namespace {
 
 constexpr a_intg default_image_width = 22;
 
-constexpr RealSyntax string_syntax{
-    .point_may_follow_sign = true, .lowest_exponent = -400, .highest_exponent = 400};
+constexpr RealSyntax string_syntax{.point_may_follow_sign = true};
 
 struct StringSource {
   explicit StringSource(std::string_view text) : rest(text) { look(); }
@@ -41,10 +41,8 @@ struct Conversion {
 Conversion r_conv(StringSource& source, Round direction) {
   const std::string_view text = source.rest;
   Decimal number;
-  if (const Scan scan = scan_real(source, string_syntax, number); scan != Scan::Number) {
-    const std::string item(text);
-    scan == Scan::BadSyntax ? raise(trap_for(scan), {Message::BadRealSyntax, item.c_str()})
-                            : raise(trap_for(scan), {item.c_str()});
+  if (!scan_real(source, string_syntax, number)) {
+    raise(Trap::File, {Message::BadRealSyntax, std::string(text).c_str()});
     return {};
   }
   const Rounded rounded = b_form(number, direction);
@@ -70,7 +68,7 @@ a_byte memo_state(const Conversion& literal) {
 }
 
 a_intg convert_integer(StringSource& source) {
-  while (accept(source, ' ')) continue;
+  skip_white_space(source);
   const std::string_view text = source.rest;
   const bool negative = scan_sign(source);
   if (source.current == EOF) {
@@ -78,12 +76,12 @@ a_intg convert_integer(StringSource& source) {
   } else if (!is_digit(source.current)) {
     raise(Trap::File, {Message::DigitExpected, static_cast<a_char>(source.current)});
   }
-  const int64_t magnitude = scan_digits(source);
-  if (magnitude == too_large) {
+  const Integer integer = scan_magnitude(source, negative);
+  if (!integer.fits) {
     const std::string number(text.data(), source.rest.data());
     raise(Trap::Overflow, {Message::IntegerOverflow, number.c_str()});
   }
-  return nearest_integer(negative, magnitude);
+  return integer.value;
 }
 
 // Padding beyond what any string holds is not made: the image is too long even without it.

@@ -2,6 +2,7 @@
 #include "runtime/text/decimal.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "runtime/core/trap.h"
 #include "runtime/text/natural.h"
@@ -18,10 +19,15 @@ constexpr int highest_safe_exponent = 308;
 // Beyond this exponent not even the scaling that goes with a trap brings a number into range, so
 // all such numbers share one fate.
 constexpr int64_t hopeless_exponent = 800;
-static_assert(significand_width + width_of_five_power(hopeless_exponent + Decimal::max_digits) <=
+
+// The digits kept, and one more for the rest when that is not zero.
+constexpr int most_digits = Decimal::kept_digits + 1;
+static_assert(significand_width + width_of_five_power(hopeless_exponent + most_digits) <=
               Natural::max_bits);
 
-Natural digits_as_natural(const Decimal& number) {
+// The digits as an integer, and how many there are. A rest that is not zero is stood for by a
+// digit 1 after the others, which rounds as the rest does (see decimal.h).
+std::pair<Natural, int> digits_as_natural(const Decimal& number) {
   Natural natural(0);
   for (int next = 0; next < number.count;) {
     const int end = std::min(next + tens_per_word, number.count);
@@ -29,14 +35,16 @@ Natural digits_as_natural(const Decimal& number) {
     for (; next < end; ++next, weight *= 10) group = 10 * group + number.digits[next];
     natural.multiply_add(weight, group);
   }
-  return natural;
+  if (!number.more) return {natural, number.count};
+  natural.multiply_add(10, 1);
+  return {natural, number.count + 1};
 }
 
 // The number must not be zero.
 Unrounded to_binary(const Decimal& number) {
-  Natural natural = digits_as_natural(number);
+  auto [natural, count] = digits_as_natural(number);
   const auto exponent = std::clamp(number.exponent, -hopeless_exponent, hopeless_exponent);
-  const int tens = static_cast<int>(exponent) - number.count;
+  const int tens = static_cast<int>(exponent) - count;
 
   // A division by a power of five is given a dividend that leaves a full significand.
   const int wanted_width = tens < 0 ? significand_width + width_of_five_power(-tens) : 0;
@@ -65,6 +73,38 @@ a_btyp b_ifrm(const Decimal& number, a_intv* enclosure) {
     if (trap != 0 && Trap(trap) != Trap::Inexact) return trap;
   }
   return 0;
+}
+
+namespace {
+
+int sign_of(const Decimal& number) {
+  if (number.count == 0) return 0;
+  return number.negative ? -1 : 1;
+}
+
+// Whether digits after the first `from` are not all 0.
+bool goes_on(const Decimal& number, int from) {
+  return number.more ||
+         std::any_of(number.digits.begin() + from, number.digits.begin() + number.count,
+                     [](uint8_t digit) { return digit != 0; });
+}
+
+// -1, 0 or 1 as |a| is below, equal to or above |b|. Neither may be zero.
+int compare_magnitudes(const Decimal& a, const Decimal& b) {
+  if (a.exponent != b.exponent) return a.exponent < b.exponent ? -1 : 1;
+  const int common = std::min(a.count, b.count);
+  const auto [a_digit, b_digit] =
+      std::mismatch(a.digits.begin(), a.digits.begin() + common, b.digits.begin());
+  if (a_digit != a.digits.begin() + common) return *a_digit < *b_digit ? -1 : 1;
+  return int{goes_on(a, common)} - int{goes_on(b, common)};
+}
+
+}  // namespace
+
+bool is_above(const Decimal& a, const Decimal& b) {
+  const int a_sign = sign_of(a), b_sign = sign_of(b);
+  if (a_sign != b_sign || a_sign == 0) return a_sign > b_sign;
+  return a_sign * compare_magnitudes(a, b) > 0;
 }
 
 bool is_well_in_range(const Decimal& number) {

@@ -9,7 +9,7 @@ namespace rts {
 class Natural {
  public:
   // No value, and no step on the way to one, may be wider. The users assert that they keep to it.
-  static constexpr int max_bits = 3328;
+  static constexpr int max_bits = 3776;
 
   explicit Natural(uint64_t value) : size_(value != 0) { words_[0] = value; }
 

@@ -50,7 +50,7 @@ bool bind(f_text* f, const char* name, size_t longest = longest_name) {
   const bool console = *name == '\0';
   if (console && !f->text) return refuse(f, Message::ConsoleNeedsText);
   if (!console && !store_name(f, name, longest)) {
-    raise(Trap::TooLong, {Message::FileNameTooLong, name});
+    raise(Trap::TooLong, {too_long_for(longest), name});
     return false;
   }
   set_place(f, console);
@@ -178,7 +178,7 @@ extern "C" a_intg f_ok24(f_text* f, s_trng file, a_intg level) {
   } else if (name.empty()) {
     raise(Trap::File, {Message::EmptyString});
   } else if (name.size() > longest_string_name) {
-    raise(Trap::File, {Message::FileNameTooLong, name.c_str()});
+    raise(Trap::File, {too_long_for(longest_string_name), name.c_str()});
   } else {
     close_for(f, Access::Read);
     drop_temporary(f);

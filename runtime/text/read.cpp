@@ -1,10 +1,12 @@
 // READ and READLN on text files. Between two items the buffer variable holds the next character.
+#include <cstdio>
 #include <new>
 #include <string>
 
 #include "runtime/core/flags.h"
 #include "runtime/core/options.h"
 #include "runtime/core/trace.h"
+#include "runtime/core/trap.h"
 #include "runtime/data/strings.h"
 #include "runtime/text/file.h"
 #include "runtime/text/scan.h"
@@ -13,8 +15,7 @@
 namespace rts {
 namespace {
 
-constexpr RealSyntax file_syntax{
-    .point_may_follow_sign = false, .lowest_exponent = -3079, .highest_exponent = 3089};
+constexpr RealSyntax file_syntax{.point_may_follow_sign = false};
 
 // The characters of a file from its buffer variable on. When the scan is over, the character it
 // stopped at becomes the buffer variable.
@@ -27,23 +28,21 @@ class FileSource {
 
   void advance() { current = next_character(stream_of(file_)); }
 
+  // Whether the stream has stopped because it cannot be read. That is reported when the
+  // character it stopped at becomes the buffer variable, so a reader reports nothing more.
+  bool failed() const { return current == EOF && std::ferror(stream_of(file_)); }
+
   int current;
 
  private:
   f_text* file_;
 };
 
-// Tells whether there was a number. If not, a trap has said why.
+// Tells whether there was a number. If not, a trap has said why, and the number is zero.
 bool read_decimal(FileSource& source, Decimal& number) {
-  const Scan scan = scan_real(source, file_syntax, number);
-  if (scan == Scan::Number) return true;
-  if (scan == Scan::BadSyntax) {
-    raise(trap_for(scan), {Message::BadRealSyntax});
-  } else if (scan == Scan::TooManyDigits) {
-    raise(trap_for(scan), {Message::CannotConvertNumber});
-  } else {
-    raise(trap_for(scan));
-  }
+  if (scan_real(source, file_syntax, number)) return true;
+  if (!source.failed()) raise(Trap::File, {Message::BadRealSyntax});
+  number = {};
   return false;
 }
 
@@ -51,10 +50,10 @@ void raise_conversion_trap(a_btyp trap) {
   if (trap != 0) raise(Trap(trap), {Message::CannotConvertNumber});
 }
 
-// Tells whether a number was stored that is not the one in the file.
-bool r_read(f_text* f, a_real* x, Round direction) {
+// Tells whether a number was stored that is not the one in the file. The number as it was
+// written is left in `number`.
+bool r_read(f_text* f, a_real* x, Round direction, Decimal& number) {
   FileSource source(f);
-  Decimal number;
   if (!read_decimal(source, number)) return false;
   const Rounded rounded = b_form(number, direction);
   *x = rounded.value;
@@ -62,16 +61,26 @@ bool r_read(f_text* f, a_real* x, Round direction) {
   return rounded.inexact;
 }
 
+bool r_read(f_text* f, a_real* x, Round direction) {
+  Decimal number;
+  return r_read(f, x, direction, number);
+}
+
+// The lower bound of an interval [lower, upper] as it was written, from when it is read until the
+// upper one is. Zero if it could not be read.
+Decimal lower_bound;
+
 void f_rint(FileSource& source, a_intg* value) {
-  while (accept(source, ' ') || accept(source, '\n')) continue;
+  skip_white_space(source);
   const bool negative = scan_sign(source);
+  if (source.failed()) return;
   if (source.current == EOF) return raise(Trap::File, {Message::ReadPastEnd});
   if (!is_digit(source.current)) {
     return raise(Trap::File, {Message::DigitExpected, static_cast<a_char>(source.current)});
   }
-  const int64_t magnitude = scan_digits(source);
-  *value = nearest_integer(negative, magnitude);
-  if (magnitude == too_large) raise(Trap::Overflow, {Message::IntegerOverflow});
+  const Integer integer = scan_magnitude(source, negative);
+  *value = integer.value;
+  if (!integer.fits) raise(Trap::Overflow, {Message::IntegerOverflow});
 }
 
 std::string rest_of_line(f_text* f, size_t room) try {
@@ -119,6 +128,19 @@ extern "C" void f_rdv1(f_text* f, a_intv* x) {
   FileSource source(f);
   Decimal number;
   if (read_decimal(source, number)) raise_conversion_trap(b_ifrm(number, x));
+}
+
+extern "C" void f_rdvl(f_text* f, a_real* lower) {
+  const Frame frame("f_rdvl");
+  lower_bound = {};
+  if (b_text(f, Access::Read)) r_read(f, lower, Round::Down, lower_bound);
+}
+
+extern "C" a_bool f_rdvu(f_text* f, a_real* upper) {
+  const Frame frame("f_rdvu");
+  Decimal upper_bound;
+  if (b_text(f, Access::Read)) r_read(f, upper, Round::Up, upper_bound);
+  return !is_above(lower_bound, upper_bound);
 }
 
 extern "C" void f_rds1(f_text* f, s_trng* s) {

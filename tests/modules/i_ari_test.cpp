@@ -296,7 +296,10 @@ TEST(IntervalModule, ErrorsEndTheProgramWithTheirMessage) {
   const std::vector<Error> errors{
       {"READ(x)", "[1,2)", bad_notation, "READ"},
       {"READ(x)", "[1 2]", bad_notation, "READ"},
-      {"READ(x)", "[3,1]", reversed, "INTVAL"},
+      {"READ(x)", "[3,1]", reversed, "READ"},
+      {"READ(x)", "[0.30000000000000001,0.3]", reversed, "READ"},  // the same REAL to nearest
+      {"READ(x)", "[1e-400, -0]", reversed, "READ"},
+      {"READ(x)", "[-0.3e-99999, -0.40]", reversed, "READ"},
       {"x := INTVAL(2.0, 1.0)", "", reversed, "INTVAL"},
       {"x := INTVAL(1.0, 2.0) ** INTVAL(3.0, 4.0)", "", disjoint, "INTSCTIRIR"},
       {"x := x / INTVAL(0.0, 5.0)", "", zero_divisor, "DIVIRIR"},

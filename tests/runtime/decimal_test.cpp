@@ -53,22 +53,34 @@ std::vector<double> sample_reals() {
 }
 
 // Numbers on, just below and just above the doubles and the midpoints between them, and random
-// ones.
+// ones. Zeros and the exponents that leading or trailing zeros make up for. A midpoint written
+// with 1100 places is exact, and a digit 1 after it puts the number just above.
 std::vector<std::string> sample_numbers() {
-  std::vector<std::string> numbers{"0", "-0.000e9", "1e400", "-1e-400", "1.797693134862315807e308"};
+  const std::string zeros(800, '0');
+  std::vector<std::string> numbers{"0",
+                                   "-0.000e9",
+                                   "1e400",
+                                   "-1e-400",
+                                   "1.797693134862315807e308",
+                                   "0e3090",
+                                   "-0.0e-3080",
+                                   "0e-99999999999999999999",
+                                   "-0e401",
+                                   "0." + zeros + "1e801",
+                                   "1" + zeros + "e-801"};
   std::mt19937_64 random(2);
   for (const double x : sample_reals()) {
     const long double midpoint = (x + static_cast<long double>(std::nextafter(x, 0))) / 2;
-    const int places = static_cast<int>(random() % (random() % 2 ? 25 : 555));
+    const int places = static_cast<int>(random() % (random() % 2 ? 25 : 1100));
     numbers.push_back(c_text("%.*Le", places, random() % 2 ? x : midpoint, random() % 3 - 1));
-    numbers.push_back(c_text("%.*Le", 554, midpoint));
+    numbers.push_back(c_text("%.*Le", 1100, midpoint));
     if (random() % 2) numbers.back().insert(numbers.back().find('e'), "1");
   }
   for (int i = 0; i < 4000; ++i) {
-    std::string digits(1 + random() % 556, '0');
+    std::string digits(1 + random() % 1600, '0');
     for (char& digit : digits) digit += random() % 10;
     digits.insert(1 + random() % digits.size(), ".");
-    numbers.push_back(digits + "E" + std::to_string(static_cast<int>(random() % 801) - 400));
+    numbers.push_back(digits + "E" + std::to_string(static_cast<int>(random() % 1601) - 800));
   }
   return numbers;
 }
@@ -88,7 +100,7 @@ TEST_F(Decimal, StringsAreRoundedOnceInEveryDirection) {
 
 TEST_F(Decimal, AnIntervalThatIsReadIsTheSmallestEnclosure) {
   std::vector<std::string> numbers = sample_numbers();
-  const std::string nines(556, '9'), zeros(5000, '0');
+  const std::string nines(2000, '9'), zeros(5000, '0');
   numbers.insert(numbers.end(), {"1e3000", "-1e-3000", nines + "e3089", nines + "e-3079",
                                  "0." + nines + "e-799", nines + "e-870", "0." + zeros + "1",
                                  "0." + zeros.substr(0, 3000) + "1e3000", zeros + "1." + zeros});
@@ -112,6 +124,143 @@ TEST_F(Decimal, AnEnclosureTrapsOnOverflowOfOneBoundButNotForBeingInexact) {
   for (const Traps& expected : {Traps{}, overflow, overflow}) {
     EXPECT_EQ(traps_of([&] { f_rdv1(f, &x); }), expected);
   }
+}
+
+// Their texts are compared, since roundings outward can put two bounds in order that are not.
+TEST_F(Decimal, TheBoundsOfAnIntervalAreComparedAsWritten) {
+  const std::string zeros(700, '0'), more_zeros(800, '0');
+  const struct {
+    std::string lower, upper;
+    bool ordered;
+  } cases[] = {
+      {"0.30000000000000001", "0.3", false},
+      {"0.3", "0.30000000000000001", true},
+      {"1e-400", "-0", false},
+      {"-1e-400", "0.0e-9", true},
+      {"-0", "0e5", true},
+      {"0e-5", "-0", true},
+      {"-1", "-2", false},
+      {"-2.5", "-25e-1", true},
+      {"0.2500", "2.5e-1", true},
+      {"10", "9.99", false},
+      {"1." + zeros + "2", "1." + zeros + "1", false},
+      {"1." + zeros + "1", "1." + zeros + "10", true},
+      // Beyond the digits that are kept the texts have the same roundings, and count as equal.
+      {"1." + more_zeros + "2", "1." + more_zeros + "1", true},
+  };
+  for (const auto& [lower, upper, ordered] : cases) {
+    f_text* const f = reading(lower + " " + upper);
+    a_real low, high;
+    f_rdvl(f, &low);
+    EXPECT_EQ(f_rdvu(f, &high), ordered) << lower.substr(0, 30) << " " << upper.substr(0, 30);
+    EXPECT_EQ(std::pair(bits_of(low), bits_of(high)),
+              std::pair(c_value(lower, -1), c_value(upper, 1)));
+  }
+}
+
+// A number of long double, positive and finite, as 0.d1 d2 ... dn, with its exponent apart.
+struct Digits {
+  std::string digits;
+  int exponent;
+
+  explicit Digits(long double x) {
+    const std::string text = c_text("%.*Le", 1100, x);  // exact: no number here has more places
+    const size_t e = text.find('e');
+    digits = text.substr(0, 1) + text.substr(2, e - 2);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    exponent = std::stoi(text.substr(e + 1)) + 1;
+  }
+  std::string text(const std::string& digits_written) const {
+    return "0." + digits_written + "e" + std::to_string(exponent);
+  }
+  // The number itself, and numbers that differ from it only in the 3000th place.
+  std::string exact() const { return text(digits); }
+  std::string above() const { return text(digits + std::string(3000, '0') + "1"); }
+  std::string below() const {
+    std::string lower = digits;
+    --lower.back();
+    return text(lower + std::string(3000, '9'));
+  }
+};
+
+// What a positive number rounds to, and whether that is inexact.
+struct Expected {
+  double down, nearest, up;
+  bool inexact = true;
+};
+
+class LongDecimal : public TextTest {
+ protected:
+  // What a number and its negation round to, read in each way there is: as a string, from a file,
+  // as an interval. A rounding raises the flags for an inexact result, for an infinite one
+  // (overflow), and for an inexact one below the least normal REAL (underflow).
+  void expect_rounded(const std::string& text, const Expected& expected);
+};
+
+void LongDecimal::expect_rounded(const std::string& text, const Expected& expected) {
+  const bool tiny = expected.inexact && expected.down < DBL_MIN;
+  for (const bool negative : {false, true}) {
+    const std::string number = (negative ? "-" : "") + text;
+    const std::string shown = number.substr(0, 40);
+    const uint64_t values[] = {bits_of(negative ? -expected.up : expected.down),
+                               bits_of(negative ? -expected.nearest : expected.nearest),
+                               bits_of(negative ? -expected.down : expected.up)};
+    String rest;
+    for (const int direction : directions) {
+      x_setmask(0);
+      const a_real x = r_sval(temporary(number), direction, &rest);
+      ASSERT_EQ(bits_of(x), values[direction + 1]) << shown << " in direction " << direction;
+      ASSERT_EQ(x_raised_x(), expected.inexact) << shown;
+      ASSERT_EQ(x_raised_o(), std::isinf(x)) << shown << " in direction " << direction;
+      ASSERT_EQ(x_raised_u(), tiny) << shown;
+    }
+    f_text* const f = reading(number + " " + number + " " + number + " " + number);
+    for (const int direction : directions) {
+      a_real x;
+      f_rdr2(f, &x, direction);
+      ASSERT_EQ(bits_of(x), values[direction + 1]) << shown << " in direction " << direction;
+    }
+    a_intv x;
+    f_rdv1(f, &x);
+    ASSERT_EQ(std::pair(bits_of(x.INF), bits_of(x.SUP)), std::pair(values[0], values[2])) << shown;
+  }
+}
+
+// The exact values of REALs and of the midpoints between neighbours, which have up to 768 digits,
+// and numbers just beside them that only a digit far behind tells apart. What they round to
+// follows from how they were made.
+TEST_F(LongDecimal, AnyNumberOfDigitsIsRoundedOnce) {
+  std::vector<double> reals{0,
+                            DBL_TRUE_MIN,
+                            3 * DBL_TRUE_MIN,
+                            DBL_MIN - DBL_TRUE_MIN,
+                            DBL_MIN,
+                            std::nextafter(2 * DBL_MIN, 0),
+                            0.1,
+                            1,
+                            3,
+                            DBL_MAX};
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 20; ++i) reals.push_back(std::bit_cast<double>(random() % bits_of(DBL_MAX)));
+
+  size_t longest = 0;
+  for (const double x : reals) {
+    const double next = std::nextafter(x, INFINITY), previous = std::nextafter(x, 0);
+    const bool x_is_even = (bits_of(x) & 1) == 0;
+    if (x != 0) {
+      const Digits exact(x);
+      expect_rounded(exact.exact(), {x, x, x, false});
+      expect_rounded(exact.below(), {previous, x, x});
+      expect_rounded(exact.above(), {x, x, next});
+    }
+    const long double upper = x == DBL_MAX ? std::ldexp(1.0L, 1024) : next;
+    const Digits midpoint((x + upper) / 2);
+    longest = std::max(longest, midpoint.digits.size());
+    expect_rounded(midpoint.exact(), {x, x_is_even ? x : next, next});
+    expect_rounded(midpoint.below(), {x, x, next});
+    expect_rounded(midpoint.above(), {x, next, next});
+  }
+  EXPECT_EQ(longest, 768u);
 }
 
 TEST_F(Decimal, FloatingFormatIsRoundedOnceInEveryDirection) {
@@ -170,24 +319,26 @@ TEST_F(Decimal, ImagesOfZerosSpecialsAndOddWidths) {
   EXPECT_EQ(traps_of([] { text_of(s_intg(1, INT_MAX)); }), too_long);
 }
 
+// The value decides, not the exponent: a zero is a zero with any exponent, and leading zeros may
+// make up for a large one.
 TEST_F(Decimal, NumbersOutOfBoundsRaiseTheirTraps) {
   x_enable_o();
   x_enable_u();
   const Message range = Message::CannotConvertNumber;
   const Raised syntax{Trap::File, Message::BadRealSyntax};
+  const std::string zeros(3100, '0');
   const struct {
     std::string text;
     Traps in_string, in_file;
   } cases[] = {
       {"1e400", {{Trap::Overflow}}, {{Trap::Overflow, range}}},
       {"1e-400", {{Trap::Underflow}}, {{Trap::Underflow, range}}},
-      {"0e401", {{Trap::Overflow}}, {}},
-      {"0e-401", {{Trap::Underflow}}, {}},
-      {"1e3089", {{Trap::Overflow}}, {{Trap::Overflow, range}}},
-      {"1e3090", {{Trap::Overflow}}, {{Trap::Overflow}}},
-      {"1e-99999999999999999999", {{Trap::Underflow}}, {{Trap::Underflow}}},
-      {std::string(557, '1'), {{Trap::TooLong}}, {{Trap::TooLong, range}}},
-      {"1." + std::string(556, '1'), {{Trap::TooLong}}, {{Trap::TooLong, range}}},
+      {"1e3090", {{Trap::Overflow}}, {{Trap::Overflow, range}}},
+      {"-1e-99999999999999999999", {{Trap::Underflow}}, {{Trap::Underflow, range}}},
+      {"0." + zeros + "1e3089", {}, {}},
+      {"1" + zeros + "e-3000", {}, {}},
+      {"0e3090", {}, {}},
+      {"-0.0e-3080", {}, {}},
       {"-.5", {}, {syntax}},
   };
   String rest;
@@ -209,8 +360,9 @@ TEST_F(Decimal, IntegersInStrings) {
       {" -12x", -12, "x", {}},
       {"+2147483647", INT_MAX, "", {}},
       {"21474836480 1", INT_MAX, " 1", {{Trap::Overflow, Message::IntegerOverflow}}},
-      {"-2147483648", INT_MIN, "", {{Trap::Overflow, Message::IntegerOverflow}}},  // as READ
+      {"\t\n-2147483648", INT_MIN, "", {}},
       {"-2147483649", INT_MIN, "", {{Trap::Overflow, Message::IntegerOverflow}}},
+      {"2147483648", INT_MAX, "", {{Trap::Overflow, Message::IntegerOverflow}}},
       {"  ", 0, "", {{Trap::File, Message::EmptyString}}},
       {"+", 0, "", {{Trap::File, Message::SignWithoutDigits}}},
       {"x1", 0, "x1", {{Trap::File, Message::DigitExpected}}},
@@ -246,7 +398,6 @@ class RandomText : public TextTest {
       const Traps traps = log.take();
       std::smatch match;
       const bool found = std::regex_search(text, match, pattern);
-      if (found && match.length(2) > 2) continue;  // may be out of bounds
       const bool valid = found && (!match[2].matched || match.length(2) > 0);
       ASSERT_EQ(traps.empty(), valid) << text;
       if (!valid) continue;
@@ -282,7 +433,7 @@ TEST_F(RandomText, RealsInFiles) {
 }
 
 TEST_F(RandomText, IntegersInFiles) {
-  check(R"(^[ \n]*([-+]?\d+))", [this](const std::string& text) {
+  check(R"(^[ \t\n]*([-+]?\d+))", [this](const std::string& text) {
     a_intg value = 0;
     f_rdi1(reading(text), &value);
     return std::pair(static_cast<double>(value), unread());

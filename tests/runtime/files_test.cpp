@@ -90,7 +90,9 @@ TEST_F(Files, NamesHaveALimit) {
   f_rset(&file, "F", longer.c_str());
   EXPECT_EQ(log.take(), name_too_long);
   f_srse(&file, temporary(longer + "n"));
-  EXPECT_EQ(log.take(), name_too_long);
+  f_ok24(&file, temporary(longer + "n"), 90);
+  EXPECT_EQ(log.take(), (Traps{{Trap::TooLong, Message::StringNameTooLong},
+                               {Trap::File, Message::StringNameTooLong}}));
   start({longer});
   type(longer + longer + "\nnext");
   console_output_of([] { Text(), Text(); });

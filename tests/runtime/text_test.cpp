@@ -39,9 +39,17 @@ TEST_F(Reading, ItemsLineEndsAndTheEndOfTheFile) {
             Traps(2, {Trap::File, Message::ReadPastEnd}));
 }
 
+TEST_F(Reading, IntegersAtTheEndsOfTheRangeAndAfterTabs) {
+  f_text* const f = reading("\t-2147483648 \t\n\t2147483647");
+  a_intg lowest, highest;
+  EXPECT_EQ(traps_of([&] { f_rdi1(f, &lowest), f_rdi1(f, &highest); }), Traps{});
+  EXPECT_EQ(std::pair(lowest, highest), std::pair(INT_MIN, INT_MAX));
+}
+
 TEST_F(Reading, BadIntegers) {
   const std::pair<const char*, Raised> cases[] = {
       {"2147483648", {Trap::Overflow, Message::IntegerOverflow}},
+      {"-2147483649", {Trap::Overflow, Message::IntegerOverflow}},
       {"- 5", {Trap::File, Message::DigitExpected}},
       {"\xff", {Trap::File, Message::DigitExpected}},
       {" \n", {Trap::File, Message::ReadPastEnd}},
@@ -49,6 +57,24 @@ TEST_F(Reading, BadIntegers) {
   for (const auto& bad : cases) {
     a_intg value;
     EXPECT_EQ(traps_of([&] { f_rdi1(reading(bad.first), &value); }), Traps{bad.second});
+  }
+}
+
+// As a directory on standard input is: every reader says that the stream failed, and only that.
+TEST_F(Reading, AStreamThatCannotBeReadIsNoEndAndNoBadNumber) {
+  ASSERT_TRUE(std::freopen("/", "r", stdin));
+  a_char c;
+  a_intg value;
+  a_real x;
+  a_intv interval;
+  const std::function<void(f_text*)> readers[] = {
+      [&](f_text* f) { f_rdh1(f, &c); },        [&](f_text* f) { f_rdi1(f, &value); },
+      [&](f_text* f) { f_rdr1(f, &x); },        [&](f_text* f) { f_rdr2(f, &x, 1); },
+      [&](f_text* f) { f_rdv1(f, &interval); },
+  };
+  for (const auto& reader : readers) {
+    f_rset(&file, "F", "");
+    EXPECT_EQ(traps_of([&] { reader(&file); }), (Traps{{Trap::File, Message::ReadFailed}}));
   }
 }
 

@@ -5,6 +5,7 @@ PROGRAM formats(INPUT, OUTPUT);
 { lower bound is always rounded down and the upper one up. }
 { input:   [1.5 ,2 ]; 0.1 0.5 [ -3, 1E-400 ] }
 { input: [1000,1001] -7 }
+{ input: 	[	0.3	,	0.30000000000000001	]	[-0e9, 0] [0.25,0.2500] }
 USE i_ari;
 VAR x: INTERVAL;
     c: CHAR;
@@ -22,6 +23,14 @@ BEGIN
   { expect: [             1.0000E+003,             1.0010E+003] }
   READ(x); WRITELN(x);
   { expect: [ -7.000000000000000E+000, -7.000000000000000E+000] }
+
+  { Tabs may stand where blanks do; bounds whose texts are in order, however close, are read. }
+  READ(x); WRITELN(x);
+  { expect: [  2.999999999999999E-001,  3.000000000000001E-001] }
+  READ(x); WRITELN(x);
+  { expect: [  0.000000000000000E+000,  0.000000000000000E+000] }
+  READ(x); WRITELN(x);
+  { expect: [  2.500000000000000E-001,  2.500000000000000E-001] }
   WRITELN(INTVAL(1.0, 1.5));
   { expect: [                1.0E+000,                1.5E+000] }
   WRITELN(INTVAL(1.0, 1.0 + 1E-15));

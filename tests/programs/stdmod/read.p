@@ -4,6 +4,7 @@ PROGRAM read(INPUT, OUTPUT);
   takes the rest of the line, as much as the string holds. }
 VAR low, near, high: REAL;
     i, j: INTEGER;
+    scratch: TEXT;
     word: STRING[5];
     line: STRING;
 
@@ -29,11 +30,29 @@ BEGIN
   { expect: -7.000000000000000742E-005-6.999999999999999387E-005-6.999999999999999387E-005 }
   { expect:  9.999888671826830054E-321 9.999888671826830054E-321 1.000482932828524252E-320 }
 
-  { INTEGERs are read up to their greatest magnitude. }
+  { INTEGERs are read up to their greatest magnitude, after blanks or tabs. }
   READ(i, j);
   WRITELN(i, ' ', j);
-  { input: -2147483647 2147483647 }
-  { expect: -2147483647 2147483647 }
+  { input: -2147483648	2147483647 }
+  { expect: -2147483648 2147483647 }
+
+  { A zero is a zero whatever its exponent, and the exponent of a number may be made up for by }
+  { its leading zeros. }
+  READ(low, near, high);
+  WRITELN(low, near, high);
+  WRITELN(0e401, RVAL('0e401', 0), RVAL('-0.0e-3080', 1));
+  { input: 	0e3090 -0.0e-3080 0.0000000001e309 }
+  { expect:  0.000000000000000E+000 0.000000000000000E+000 1.000000000000000E+299 }
+  { expect:  0.000000000000000E+000 0.000000000000000E+000 0.000000000000000E+000 }
+
+  { The least REAL written with all 1100 places of its 751 digits reads back as itself. }
+  REWRITE(scratch, 'scratch.txt');
+  WRITELN(scratch, 5e-324 : 1 : 1100);
+  RESET(scratch, 'scratch.txt');
+  READ(scratch, low);
+  WRITELN(low = 5e-324, ' ', low > 0.0);
+  { expect: TRUE TRUE }
+
   READLN;
   READ(word);
   READ(line);

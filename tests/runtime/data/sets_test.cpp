@@ -50,12 +50,20 @@ TEST(Sets, OperatorsAndRelations) {
   }
 }
 
-TEST(Sets, ElementsOutOfRangeAndEmptyRangesTrap) {
+TEST(Sets, ElementsOutOfRangeTrap) {
   TrapLog log;
   s_etof set;
-  EXPECT_TRUE(members(s_cons(set, "11222", -1, 256, -1, 3, 250, 256, 5, 3)).none());
+  EXPECT_TRUE(members(s_cons(set, "1122", -1, 256, -1, 3, 250, 256)).none());
   EXPECT_FALSE(s_etin(256, set) || s_etin(-1, set));
-  EXPECT_EQ(log.take(), Traps(7, {rts::Trap::Index}));
+  EXPECT_EQ(log.take(), Traps(6, {rts::Trap::Index}));
+}
+
+// Even with bounds that no element could have.
+TEST(Sets, ARangeFromAboveItsEndIsEmpty) {
+  TrapLog log;
+  s_etof set;
+  EXPECT_EQ(members(s_cons(set, "2222", 5, 3, 300, -1, 8, 7, 9, 9)), Bits().set(9));
+  EXPECT_EQ(log.take(), Traps{});
 }
 
 }  // namespace
