@@ -13,8 +13,9 @@ MODULE lss;
 { }
 { Error codes (err): }
 {   0  the enclosure is verified }
-{   1  no verified enclosure was found (the system is too ill-conditioned), or the enclosure of }
-{      a 2 x 2 determinant contains zero }
+{   1  no verified enclosure was found (the system is too ill-conditioned, or singular in a way }
+{      that no exactly zero pivot revealed), or the enclosure of a 2 x 2 determinant contains }
+{      zero }
 {   2  the matrix is singular: a 1 x 1 zero, an exactly zero 2 x 2 determinant, or an }
 {      approximate inversion that met an exactly zero pivot column }
 {   3  b does not fit the rows of A (INV: X has not as many rows as A has columns) }
@@ -172,16 +173,16 @@ VAR S: RMATRIX[LBOUND(A, 1) .. UBOUND(A, 1), LBOUND(A, 1) .. UBOUND(A, 1)];
 
   { The largest magnitude of an iterate v from which a step of the refinement, d := b - A v and }
   { then the product of d with an inverse whose elements are at most rsize in magnitude, stays }
-  { below safesize. An iterate that outgrows it shows a diverging refinement: the }
-  { approximate inverse is none, and the stage gives up instead of overflowing. }
+  { below safesize. An iterate that outgrows it shows a diverging refinement: the approximate }
+  { inverse is none, and the stage gives up instead of overflowing. }
   FUNCTION STEPLIMIT (rsize: REAL): REAL;
   BEGIN
     STEPLIMIT := (safesize / (dimension * rsize) - MAGNITUDE(b)) / (dimension * GROWTH(A))
   END;
 
-  { The enclosure once VERIFY has succeeded for the approximate solution xa. Z = 0 means that R }
-  { maps the residual b - A xa to exactly zero; R is proven regular, so the residual is zero and }
-  { xa is the solution itself. }
+  { The enclosure once VERIFY has succeeded for the approximate solution xa. Z = 0 means that }
+  { the approximate inverse maps the residual b - A xa to exactly zero; that inverse is proven }
+  { regular, so the residual is zero and xa is the solution itself. }
   PROCEDURE ENCLOSE (VAR xa: RVECTOR);
   BEGIN
     IF Z = NULL(Z) THEN x := xa ELSE x := xa + Y;
