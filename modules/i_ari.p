@@ -290,16 +290,29 @@ END;
 
 { ---- Products and quotients ---------------------------------------------------------------- }
 
+{ The product of two bounds, rounded down and up. A zero factor gives exactly 0 even when the }
+{ other is infinite: an infinite bound stands for the reals beyond every bound, and each of them }
+{ times zero is zero, where the REAL product would be an invalid operation. }
+FUNCTION LOWERPRODUCT (x, y: REAL): REAL;
+BEGIN
+  IF (SIGN(x) = 0) OR (SIGN(y) = 0) THEN LOWERPRODUCT := 0.0 ELSE LOWERPRODUCT := x *< y
+END;
+
+FUNCTION UPPERPRODUCT (x, y: REAL): REAL;
+BEGIN
+  IF (SIGN(x) = 0) OR (SIGN(y) = 0) THEN UPPERPRODUCT := 0.0 ELSE UPPERPRODUCT := x *> y
+END;
+
 { r * a, outward: a negative r turns the bounds over. }
 GLOBAL OPERATOR * (r: REAL; VAR a: INTERVAL) MULRIR: INTERVAL;
 BEGIN
   IF SIGN(r) < 0 THEN BEGIN
-    MULRIR.INF := r *< a.SUP;
-    MULRIR.SUP := r *> a.INF
+    MULRIR.INF := LOWERPRODUCT(r, a.SUP);
+    MULRIR.SUP := UPPERPRODUCT(r, a.INF)
   END
   ELSE BEGIN
-    MULRIR.INF := r *< a.INF;
-    MULRIR.SUP := r *> a.SUP
+    MULRIR.INF := LOWERPRODUCT(r, a.INF);
+    MULRIR.SUP := UPPERPRODUCT(r, a.SUP)
   END
 END;
 
@@ -307,12 +320,12 @@ END;
 GLOBAL OPERATOR * (VAR a: INTERVAL; r: REAL) MULIRR: INTERVAL;
 BEGIN
   IF SIGN(r) < 0 THEN BEGIN
-    MULIRR.INF := a.SUP *< r;
-    MULIRR.SUP := a.INF *> r
+    MULIRR.INF := LOWERPRODUCT(a.SUP, r);
+    MULIRR.SUP := UPPERPRODUCT(a.INF, r)
   END
   ELSE BEGIN
-    MULIRR.INF := a.INF *< r;
-    MULIRR.SUP := a.SUP *> r
+    MULIRR.INF := LOWERPRODUCT(a.INF, r);
+    MULIRR.SUP := UPPERPRODUCT(a.SUP, r)
   END
 END;
 
@@ -347,29 +360,34 @@ END;
 { a * b, outward. The product of two intervals is [min, max] of the four products of bounds; }
 { the signs of the bounds tell which products those are, so that each bound is one directed }
 { product. Only when both operands have zero in their interior must two candidates be }
-{ compared. A zero bound counts as either sign: its products are zero. }
+{ compared, and no bound is zero. A zero bound counts as either sign: its products are zero, }
+{ even with an infinite bound. }
 GLOBAL OPERATOR * (VAR a, b: INTERVAL) MULIRIR: INTERVAL;
 VAR p, q: REAL;
 BEGIN
   IF SIGN(a.INF) >= 0 THEN BEGIN
     { 0 <= a }
-    IF SIGN(b.INF) >= 0 THEN MULIRIR.INF := a.INF *< b.INF ELSE MULIRIR.INF := a.SUP *< b.INF;
-    IF SIGN(b.SUP) >= 0 THEN MULIRIR.SUP := a.SUP *> b.SUP ELSE MULIRIR.SUP := a.INF *> b.SUP
+    IF SIGN(b.INF) >= 0 THEN MULIRIR.INF := LOWERPRODUCT(a.INF, b.INF)
+    ELSE MULIRIR.INF := LOWERPRODUCT(a.SUP, b.INF);
+    IF SIGN(b.SUP) >= 0 THEN MULIRIR.SUP := UPPERPRODUCT(a.SUP, b.SUP)
+    ELSE MULIRIR.SUP := UPPERPRODUCT(a.INF, b.SUP)
   END
   ELSE IF SIGN(a.SUP) <= 0 THEN BEGIN
     { a <= 0 }
-    IF SIGN(b.SUP) < 0 THEN MULIRIR.INF := a.SUP *< b.SUP ELSE MULIRIR.INF := a.INF *< b.SUP;
-    IF SIGN(b.INF) < 0 THEN MULIRIR.SUP := a.INF *> b.INF ELSE MULIRIR.SUP := a.SUP *> b.INF
+    IF SIGN(b.SUP) < 0 THEN MULIRIR.INF := LOWERPRODUCT(a.SUP, b.SUP)
+    ELSE MULIRIR.INF := LOWERPRODUCT(a.INF, b.SUP);
+    IF SIGN(b.INF) < 0 THEN MULIRIR.SUP := UPPERPRODUCT(a.INF, b.INF)
+    ELSE MULIRIR.SUP := UPPERPRODUCT(a.SUP, b.INF)
   END
   ELSE IF SIGN(b.INF) >= 0 THEN BEGIN
     { a.INF < 0 < a.SUP, 0 <= b }
-    MULIRIR.INF := a.INF *< b.SUP;
-    MULIRIR.SUP := a.SUP *> b.SUP
+    MULIRIR.INF := LOWERPRODUCT(a.INF, b.SUP);
+    MULIRIR.SUP := UPPERPRODUCT(a.SUP, b.SUP)
   END
   ELSE IF SIGN(b.SUP) <= 0 THEN BEGIN
     { a.INF < 0 < a.SUP, b <= 0 }
-    MULIRIR.INF := a.SUP *< b.INF;
-    MULIRIR.SUP := a.INF *> b.INF
+    MULIRIR.INF := LOWERPRODUCT(a.SUP, b.INF);
+    MULIRIR.SUP := UPPERPRODUCT(a.INF, b.INF)
   END
   ELSE BEGIN
     { zero inside both: min (a.INF b.SUP, a.SUP b.INF) and max (a.INF b.INF, a.SUP b.SUP) }

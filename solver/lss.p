@@ -6,19 +6,28 @@ MODULE lss;
 {                 Y = Z + C Y,   Z contains R (b - A x~),   C contains I - R A, }
 { every dot product accumulated exactly and rounded outward once. When an inflated candidate Y }
 { is mapped into its own interior, Z + C Y in int(Y), then by Brouwer's fixed-point theorem R and }
-{ A are regular and the unique solution of A x = b lies in x~ + Y. That inclusion is the only }
-{ way to err = 0 apart from an exactly vanishing residual: err = 0 is a proof. }
+{ A are regular and the unique solution of A x = b lies in x~ + Y. Apart from the direct }
+{ formulas of orders 1 and 2, that inclusion is the only way to err = 0, also when the residual }
+{ b - A x~ vanishes exactly (then Z = 0, and the inclusion C Y in int(Y) proves A regular, so }
+{ that x~ is the only solution): err = 0 is a proof. }
 { }
 { Error codes (err): }
 {   0  the enclosure is verified }
-{   1  no verified enclosure was found (the system is too ill-conditioned), or the enclosure of }
-{      a 2 x 2 determinant contains zero }
+{   1  no verified enclosure was found (the system is too ill-conditioned, or singular in a way }
+{      that no exactly zero pivot revealed), or the enclosure of a 2 x 2 determinant contains }
+{      zero }
 {   2  the matrix is singular: a 1 x 1 zero, an exactly zero 2 x 2 determinant, or an }
 {      approximate inversion that met an exactly zero pivot column }
 {   3  b does not fit the rows of A (INV: X has not as many rows as A has columns) }
 {   4  x does not fit the columns of A (INV: X has not as many columns as A has rows) }
 { A square system leaves x untouched unless err = 0. }
 USE i_ari, mv_ari, mvi_ari, lss_aprx;
+
+{ No magnitude that the solver forms may overflow: the largest REAL is about 1.8E308, and every }
+{ iterate and enclosure is kept small enough that its next products stay below safesize. BLOW }
+{ enlarges an enclosure by less than blowgrowth, whatever its eps (at most 312.5 here). }
+CONST safesize = 1E300;
+      blowgrowth = 1000;
 
 { The shape of the current problem: A has m rows and n columns; the square system actually }
 { solved has the order dimension (n, or m + n for the augmented systems of non-square A). }
@@ -55,6 +64,47 @@ BEGIN
   ACCUR := wide
 END;
 
+{ The largest magnitude of an element of v, or of a bound of an element of y. }
+FUNCTION MAGNITUDE (VAR v: RVECTOR): REAL;
+VAR i: INTEGER; top: REAL;
+BEGIN
+  top := 0.0;
+  FOR i := LBOUND(v) TO UBOUND(v) DO
+    IF ABS(v[i]) > top THEN top := ABS(v[i]);
+  MAGNITUDE := top
+END;
+
+FUNCTION MAGNITUDE (VAR y: IVECTOR): REAL;
+VAR i: INTEGER; top: REAL;
+BEGIN
+  top := 0.0;
+  FOR i := LBOUND(y) TO UBOUND(y) DO BEGIN
+    IF ABS(y[i].INF) > top THEN top := ABS(y[i].INF);
+    IF ABS(y[i].SUP) > top THEN top := ABS(y[i].SUP)
+  END;
+  MAGNITUDE := top
+END;
+
+{ How much a product with A can enlarge the elements of a vector, against the number of terms }
+{ of each sum: the largest magnitude of an element of A, but at least 1. }
+FUNCTION GROWTH (VAR A: RMATRIX): REAL;
+VAR i: INTEGER; top: REAL;
+BEGIN
+  top := 1.0;
+  FOR i := LBOUND(A, 1) TO UBOUND(A, 1) DO
+    IF MAGNITUDE(A[i, *]) > top THEN top := MAGNITUDE(A[i, *]);
+  GROWTH := top
+END;
+
+FUNCTION GROWTH (VAR A: IMATRIX): REAL;
+VAR i: INTEGER; top: REAL;
+BEGIN
+  top := 1.0;
+  FOR i := LBOUND(A, 1) TO UBOUND(A, 1) DO
+    IF MAGNITUDE(A[i, *]) > top THEN top := MAGNITUDE(A[i, *]);
+  GROWTH := top
+END;
+
 { Components of the solution that are probably zero: those that changed their sign or fell by }
 { more than a factor 1E6 in the last step. Such a component of xn is set to 0.0 when it is also }
 { tiny against the largest one. Only the starting point of the verification changes; what is }
@@ -80,9 +130,6 @@ END;
 {   3 R + R2 a two-part inverse, 4 also C = ##(I - R A - R2 A). }
 { The caller sets stage to 0 once; systems with the same A (the columns of an inversion) then }
 { share the expensive preparations. x is written only when err = 0. }
-{ }
-{ err = 0 also results when the residual b - A x~ of an approximate solution x~ is exactly zero: }
-{ then x is the point x~, which is a solution, not necessarily the only one (A may be singular). }
 PROCEDURE LSS (VAR A: RMATRIX; VAR b: RVECTOR; VAR x: IVECTOR; VAR err: INTEGER;
                VAR R, R2: RMATRIX; VAR C: IMATRIX; VAR stage: INTEGER);
 VAR S: RMATRIX[LBOUND(A, 1) .. UBOUND(A, 1), LBOUND(A, 1) .. UBOUND(A, 1)];
@@ -100,24 +147,52 @@ VAR S: RMATRIX[LBOUND(A, 1) .. UBOUND(A, 1), LBOUND(A, 1) .. UBOUND(A, 1)];
   END;
 
   { The search for a fixed point: Y := Z + C Yold with Yold the epsilon-inflated previous Y, }
-  { until Y lies in the interior of Yold (verified), for at most 10 steps. }
+  { until Y lies in the interior of Yold (verified), for at most 10 steps. It starts from Z, or }
+  { from [-1, 1] in every component when Z is zero: the inflation of the point 0 reaches only }
+  { the least REALs, and whether C Y lies in the interior of Y does not depend on the scale of Y. }
+  { The search also gives up, instead of overflowing, on a Y so large that the next step could }
+  { exceed safesize: BLOW enlarges it by less than blowgrowth, C by at most the largest }
+  { magnitude of its elements, and each element of C Yold sums dimension such products. }
   PROCEDURE VERIFY;
-  VAR k: INTEGER; eps: REAL;
+  VAR k: INTEGER; eps, limit: REAL; toolarge: BOOLEAN;
   BEGIN
-    Y := Z; k := 0; eps := 0.1;
+    limit := safesize / (blowgrowth * dimension) / GROWTH(C);
+    IF Z = NULL(Z) THEN Y := INTVAL(-1.0, 1.0) ELSE Y := Z;
+    k := 0; eps := 0.1; verified := FALSE;
     REPEAT
       IF k > 4 THEN eps := 5 * eps;
       k := k + 1;
-      Yold := BLOW(Y, eps);
-      Y := Z + C * Yold;
-      verified := Y IN Yold
-    UNTIL verified OR (k >= 10) OR ACCUR(Y)
+      toolarge := MAGNITUDE(Y) > limit;
+      IF NOT toolarge THEN BEGIN
+        Yold := BLOW(Y, eps);
+        Y := Z + C * Yold;
+        verified := Y IN Yold
+      END
+    UNTIL verified OR toolarge OR (k >= 10) OR ACCUR(Y)
+  END;
+
+  { The largest magnitude of an iterate v from which a step of the refinement, d := b - A v and }
+  { then the product of d with an inverse whose elements are at most rsize in magnitude, stays }
+  { below safesize. An iterate that outgrows it shows a diverging refinement: the approximate }
+  { inverse is none, and the stage gives up instead of overflowing. }
+  FUNCTION STEPLIMIT (rsize: REAL): REAL;
+  BEGIN
+    STEPLIMIT := (safesize / (dimension * rsize) - MAGNITUDE(b)) / (dimension * GROWTH(A))
+  END;
+
+  { The enclosure once VERIFY has succeeded for the approximate solution xa. Z = 0 means that }
+  { the approximate inverse maps the residual b - A xa to exactly zero; that inverse is proven }
+  { regular, so the residual is zero and xa is the solution itself. }
+  PROCEDURE ENCLOSE (VAR xa: RVECTOR);
+  BEGIN
+    IF Z = NULL(Z) THEN x := xa ELSE x := xa + Y;
+    err := 0
   END;
 
   { First stage: one approximate inverse R, so C = I - R A. Sets verified and x (err = 0) only }
   { when it proves an enclosure; otherwise it leaves both, and err, to the second stage. }
   PROCEDURE R_EINFACH;
-  VAR k: INTEGER; bound, delta: REAL;
+  VAR k: INTEGER; bound, delta, limit: REAL;
   BEGIN
     singular := 0;
     IF stage < 1 THEN BEGIN
@@ -129,35 +204,32 @@ VAR S: RMATRIX[LBOUND(A, 1) .. UBOUND(A, 1), LBOUND(A, 1) .. UBOUND(A, 1)];
     ELSE BEGIN
       { iterative refinement  x~ := x~ + R (b - A x~)  with exact residuals }
       bound := 100.0 * 0.31622777;
+      limit := STEPLIMIT(GROWTH(R));
       xn := R * b;
       k := 0;
-      REPEAT
-        k := k + 1;
-        xo := xn;
-        d := #*(b - A * xo);
-        xn := #*(xo + R * d);
-        delta := REL(xn, xo);
-        IF k > 5 THEN bound := bound * 0.31622777
-      UNTIL ((delta >= bound) AND (k > 5)) OR (delta < 1E-12);
-      NULLEN_VERDACHT(xn, xo);
+      IF MAGNITUDE(xn) <= limit THEN
+        REPEAT
+          k := k + 1;
+          xo := xn;
+          d := #*(b - A * xo);
+          xn := #*(xo + R * d);
+          delta := REL(xn, xo);
+          IF k > 5 THEN bound := bound * 0.31622777
+        UNTIL ((delta >= bound) AND (k > 5)) OR (delta < 1E-12) OR (MAGNITUDE(xn) > limit);
+      { beyond the limit the refinement diverges, and the first stage gives up }
+      IF MAGNITUDE(xn) <= limit THEN BEGIN
+        NULLEN_VERDACHT(xn, xo);
 
-      { b - A x~ = d + E exactly, d rounded to nearest and E its enclosed error }
-      d := #*(b - A * xn);
-      E := ##(b - A * xn - d);
-      IF (d = NULL(d)) AND (E = NULL(E)) THEN BEGIN
-        { x~ solves the system exactly }
-        x := xn; err := 0; verified := TRUE
-      END
-      ELSE BEGIN
+        { b - A x~ = d + E exactly, d rounded to nearest and E its enclosed error }
+        d := #*(b - A * xn);
+        E := ##(b - A * xn - d);
         Z := ##(R * E + R * d);
         IF stage < 2 THEN BEGIN
           ITERATIONMATRIX(FALSE);
           stage := 2
         END;
         VERIFY;
-        IF verified THEN BEGIN
-          x := xn + Y; err := 0
-        END
+        IF verified THEN ENCLOSE(xn)
       END
     END
   END;
@@ -166,7 +238,7 @@ VAR S: RMATRIX[LBOUND(A, 1) .. UBOUND(A, 1), LBOUND(A, 1) .. UBOUND(A, 1)];
   { x1 + x2, about twice the working precision, for systems too ill-conditioned for the first. }
   { Here R holds R1. Ends with err = 0 and x verified, or err = 1 or 2 and x untouched. }
   PROCEDURE R_ZWEIFACH;
-  VAR k: INTEGER; bound, delta: REAL;
+  VAR k: INTEGER; bound, delta, limit: REAL;
       x1, x2, x2o, xs, xso: RVECTOR[LBOUND(A, 1) .. UBOUND(A, 1)];
   BEGIN
     singular := 0;
@@ -183,38 +255,34 @@ VAR S: RMATRIX[LBOUND(A, 1) .. UBOUND(A, 1), LBOUND(A, 1) .. UBOUND(A, 1)];
     IF singular <> 0 THEN err := 2
     ELSE BEGIN
       bound := 100.0 * 0.31622777;
+      limit := STEPLIMIT(GROWTH(R) + GROWTH(R2));
       x1 := #*(R2 * b + R * b);
       x2 := #*(R2 * b + R * b - x1);
       k := 0;
-      REPEAT
-        k := k + 1;
-        x2o := x2;
-        d := #*(b - A * x2o - A * x1);
-        x2 := #*(x2o + R2 * d + R * d);
-        xs := x1 + x2; xso := x1 + x2o;
-        delta := REL(xs, xso);
-        { renormalise: x1 the leading part, x2 the remainder beyond it }
-        x2 := #*(x1 + x2 - xs);
-        x1 := xs;
-        IF k > 5 THEN bound := bound * 0.31622777
-      UNTIL ((delta >= bound) AND (k > 5)) OR (delta < 1E-12);
-
-      d := #*(b - A * x1);
-      E := ##(b - A * x1 - d);
-      IF (d = NULL(d)) AND (E = NULL(E)) THEN BEGIN
-        x := x1; err := 0; verified := TRUE
-      END
+      IF MAGNITUDE(x1) <= limit THEN
+        REPEAT
+          k := k + 1;
+          x2o := x2;
+          d := #*(b - A * x2o - A * x1);
+          x2 := #*(x2o + R2 * d + R * d);
+          xs := x1 + x2; xso := x1 + x2o;
+          delta := REL(xs, xso);
+          { renormalise: x1 the leading part, x2 the remainder beyond it }
+          x2 := #*(x1 + x2 - xs);
+          x1 := xs;
+          IF k > 5 THEN bound := bound * 0.31622777
+        UNTIL ((delta >= bound) AND (k > 5)) OR (delta < 1E-12) OR (MAGNITUDE(x1) > limit);
+      IF MAGNITUDE(x1) > limit THEN err := 1  { the refinement diverges }
       ELSE BEGIN
+        d := #*(b - A * x1);
+        E := ##(b - A * x1 - d);
         Z := ##(R2 * E + R * E + R2 * d + R * d);
         IF stage < 4 THEN BEGIN
           ITERATIONMATRIX(TRUE);
           stage := 4
         END;
         VERIFY;
-        IF verified THEN BEGIN
-          x := x1 + Y; err := 0
-        END
-        ELSE err := 1
+        IF verified THEN ENCLOSE(x1) ELSE err := 1
       END
     END
   END;
@@ -355,9 +423,8 @@ END;
 { least-squares solution, for m < n the solution of least Euclidean norm. err as described at }
 { the head of the module; A and b are not changed. }
 { }
-{ With err = 0, x contains a solution. Where an approximate solution left an exactly zero }
-{ residual, x is that point: a solution, not necessarily the only one. Otherwise the enclosure }
-{ was verified as a fixed point, which proves A regular and the solution unique. }
+{ With err = 0, A is proven regular (for m <> n: of full rank) and x contains the unique }
+{ solution; where an approximate solution left an exactly zero residual, x is that point. }
 GLOBAL PROCEDURE LSS (VAR A: RMATRIX; VAR b: RVECTOR; VAR x: IVECTOR; VAR err: INTEGER);
 BEGIN
   err := 0;

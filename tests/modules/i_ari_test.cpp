@@ -67,14 +67,21 @@ std::optional<double> rounded(char op, double x, double y, mpfr_rnd_t direction)
   }
   std::optional<double> value;
   if (!mpfr_nan_p(result)) value = mpfr_get_d(result, direction);
-  // The run-time's product of a zero, and its quotient of a zero, are +0 whatever the signs.
-  if (value && ((op == '*' && (x == 0 || y == 0)) || (op == '/' && x == 0))) value = 0.0;
+  // The run-time's product of a zero, and its quotient of a zero, are +0 whatever the signs. A
+  // zero factor gives 0 even with an infinite bound, which stands for reals without bound: each
+  // of them times zero is zero.
+  if ((op == '*' && (x == 0 || y == 0)) || (value && op == '/' && x == 0)) value = 0.0;
   mpfr_clears(a, b, result, static_cast<mpfr_ptr>(nullptr));
   return value;
 }
 
+// Whether an interval is a single infinity, which stands for no real number.
+bool infinite_point(Interval a) { return a.inf == infinity || a.sup == -infinity; }
+
 // The tightest enclosure of { x op y : x in a, y in b }: the operation is monotone in each
-// operand between the bounds, so its extremes are among the four results at the corners.
+// operand between the bounds, so its extremes are among the four results at the corners. A
+// corner without a value, infinity minus infinity or infinity over infinity, is never the
+// extreme: other corners bound it, unless an operand is a single infinity.
 std::optional<Interval> corners(char op, Interval a, Interval b) {
   if (op == '/' && b.inf <= 0 && b.sup >= 0) return std::nullopt;
   Interval result{infinity, -infinity};
@@ -82,7 +89,10 @@ std::optional<Interval> corners(char op, Interval a, Interval b) {
     for (const double y : {b.inf, b.sup}) {
       const std::optional<double> low = rounded(op, x, y, MPFR_RNDD);
       const std::optional<double> high = rounded(op, x, y, MPFR_RNDU);
-      if (!low || !high) return std::nullopt;  // zero times infinity and the like
+      if (!low || !high) {
+        if (infinite_point(a) || infinite_point(b)) return std::nullopt;
+        continue;
+      }
       result.inf = std::min(result.inf, *low);
       result.sup = std::max(result.sup, *high);
     }
@@ -182,12 +192,15 @@ std::vector<double> pool(std::mt19937_64& random) {
 }
 
 // Intervals of every kind: zero, negative, positive, with a zero bound, holding zero inside,
-// points, and with infinite bounds.
+// points, and with infinite bounds, also where the other bound is zero. The first bound of each
+// is the REAL operand of the mixed operations, so that zero and both infinities are among those.
 std::vector<Interval> operands(std::mt19937_64& random) {
   const std::vector<double> values = pool(random);
   std::uniform_int_distribution<std::size_t> pick(0, values.size() - 1);
-  std::vector<Interval> result{{0.0, 0.0},        {-0.0, 0.0},           {1.0, infinity},
-                               {-infinity, -1.0}, {-infinity, infinity}, {0.0, infinity}};
+  std::vector<Interval> result{{0.0, 0.0},        {-0.0, 0.0},          {-0.0, -0.0},
+                               {1.0, infinity},   {-infinity, -1.0},    {-infinity, infinity},
+                               {0.0, infinity},   {-0.0, infinity},     {-infinity, 0.0},
+                               {-infinity, -0.0}, {infinity, infinity}, {-infinity, -infinity}};
   for (int count = 0; count < 6; ++count) {
     auto [x, y] = std::minmax(values[pick(random)], values[pick(random)]);
     result.push_back({x, y});    // positive

@@ -74,6 +74,23 @@ Matrix inverse(Matrix a) {
   return x;
 }
 
+// The rank of a matrix, by elimination in rationals.
+std::size_t rank(Matrix a) {
+  std::size_t r = 0;
+  for (std::size_t c = 0; c < a[0].size() && r < a.size(); ++c) {
+    std::size_t p = r;
+    while (p < a.size() && a[p][c] == 0) ++p;
+    if (p == a.size()) continue;
+    std::swap(a[p], a[r]);
+    for (std::size_t i = r + 1; i < a.size(); ++i) {
+      const mpq_class f = a[i][c] / a[r][c];
+      for (std::size_t j = c; j < a[0].size(); ++j) a[i][j] -= f * a[r][j];
+    }
+    ++r;
+  }
+  return r;
+}
+
 // The matrix whose product with b is the wanted solution: the inverse, the least-squares
 // pseudo-inverse (A^T A)^-1 A^T, or the minimal-norm one A^T (A A^T)^-1.
 Matrix pseudo_inverse(const Matrix& a) {
@@ -105,12 +122,12 @@ std::string written(const Problem& problem) {
   return text.str();
 }
 
-std::vector<Result> solved(const std::vector<Problem>& problems) {
+std::vector<Result> solved(const std::vector<Problem>& problems, unsigned seconds = 300) {
   const Sandbox box;
   const std::string program = build_oracle(box, "lss_oracle");
   std::string input;
   for (const Problem& problem : problems) input += written(problem);
-  const Outcome outcome = box.run({program}, {.input = input});
+  const Outcome outcome = box.run({program}, {.input = input, .seconds = seconds});
   EXPECT_EQ(outcome.status, 0) << outcome;
   std::istringstream text(outcome.out);
   std::vector<Result> results;
@@ -187,12 +204,29 @@ bool exactly_stored(const Matrix& a) {
   return true;
 }
 
-Matrix random_matrix(std::mt19937& random, int m, int n) {
-  std::uniform_int_distribution<int> element(-1000, 1000);
+Matrix random_matrix(std::mt19937& random, int m, int n, int limit = 1000) {
+  std::uniform_int_distribution<int> element(-limit, limit);
   Matrix a(m, Vector(n));
   for (Vector& row : a)
     for (mpq_class& x : row) x = element(random);
   return a;
+}
+
+// The product of an m x r and an r x n matrix of small integers: its rank is at most r, and its
+// elements are integers that a REAL holds exactly.
+Matrix low_rank_matrix(std::mt19937& random, int m, int n, int r) {
+  return product(random_matrix(random, m, r, 2), random_matrix(random, r, n, 2));
+}
+
+// b = A x0 for a vector x0 of small integers, some of them zero: a consistent system, whose exact
+// solution the refinement often finds, with a residual that vanishes exactly.
+Vector consistent_right_side(std::mt19937& random, const Matrix& a) {
+  std::uniform_int_distribution<int> element(-3, 3);
+  Matrix x0(a[0].size(), Vector(1));
+  for (Vector& row : x0) row[0] = element(random);
+  Vector b;
+  for (const Vector& row : product(a, x0)) b.push_back(row[0]);
+  return b;
 }
 
 Vector ones(int m) { return Vector(m, mpq_class(1)); }
@@ -263,6 +297,15 @@ TEST(Solver, SingularSystemsAreNeverVerified) {
       {{{{0}}, {1}}, 2},
       // a zero column: both inversions meet a zero pivot column
       {{{{1, 0, 1}, {2, 0, 5}, {3, 0, 2}}, {1, 2, 3}}, 2},
+      // consistent: the refinement finds (0, 3, 0) with an exactly zero residual, but (1, 1, 1)
+      // solves it too
+      {{{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}, {6, 15, 24}}, 0},
+      {{{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}, {}}, 0},
+      // rank 1: the approximate inverse has elements near 5E44, and the refinement would grow
+      // toward overflow
+      {{{{-18, 54, 45, -9}, {12, -36, -30, 6}, {12, -36, -30, 6}, {-4, 12, 10, -2}},
+        {36, -24, -24, 8}},
+       0},
   };
   std::vector<Problem> problems;
   for (const auto& [problem, code] : cases) problems.push_back(problem);
@@ -273,6 +316,62 @@ TEST(Solver, SingularSystemsAreNeverVerified) {
       EXPECT_EQ(results[i].err, cases[i].second) << "singular system " << i;
     }
   }
+}
+
+// Systems of deficient rank with a solution have infinitely many: not one may be called verified,
+// whether its residual vanishes exactly or not. Square ones of orders 2 to 6, least-squares and
+// minimal-norm problems whose augmented systems are singular, and inversions of singular
+// matrices.
+TEST(Solver, RankDeficientConsistentSystemsAreNeverVerified) {
+  std::mt19937 random(20261230);
+  std::vector<Problem> problems;
+  for (int count = 0; count < 300; ++count) {
+    const int n = 2 + count % 5;
+    const Matrix a =
+        low_rank_matrix(random, n, n, count % 3 == 0 ? 1 + count / 15 % (n - 1) : n - 1);
+    problems.push_back({a, consistent_right_side(random, a)});
+  }
+  for (int count = 0; count < 40; ++count) {
+    const int m = 2 + count % 4, n = m + 1 + count / 4 % 2;
+    const Matrix a = low_rank_matrix(random, count % 2 == 0 ? m : n, count % 2 == 0 ? n : m,
+                                     1 + count / 8 % (m - 1));
+    problems.push_back({a, consistent_right_side(random, a)});
+  }
+  for (int n = 3; n <= 6; ++n) {
+    for (int r = 1; r < n; ++r) problems.push_back({low_rank_matrix(random, n, n, r), {}});
+  }
+  for (const Problem& problem : problems) {
+    ASSERT_LT(rank(problem.a), std::min(problem.a.size(), problem.a[0].size()));
+  }
+  // Each system goes through both stages; all of them together take well under a second, and a
+  // deadline keeps a solver that fails to stop from holding up the tests.
+  const std::vector<Result> results = solved(problems, 20);
+  for (std::size_t i = 0; i < problems.size(); ++i) {
+    EXPECT_NE(results[i].err, 0) << "rank-deficient problem " << i << ":\n" << written(problems[i]);
+  }
+}
+
+// Regular systems with integer solutions: the residual often vanishes exactly, and then only the
+// proof that A is regular stands between the solution and err = 0; it must succeed.
+TEST(Solver, RegularSystemsWithExactSolutionsAreVerified) {
+  std::mt19937 random(1229);
+  std::vector<Problem> problems;
+  for (int count = 0; count < 100; ++count) {
+    const int n = 3 + count % 6;
+    Matrix a = random_matrix(random, n, n, count % 2 == 0 ? 9 : 1000);
+    if (rank(a) < static_cast<std::size_t>(n)) continue;
+    problems.push_back({a, consistent_right_side(random, a)});
+  }
+  ASSERT_GT(problems.size(), 90u);
+  const std::vector<Result> results = solved(problems);
+  int points = 0;
+  for (std::size_t i = 0; i < problems.size(); ++i) {
+    EXPECT_EQ(results[i].err, 0) << "regular system " << i << ":\n" << written(problems[i]);
+    expect_contained(problems[i], results[i], "regular system " + std::to_string(i));
+    points += std::ranges::all_of(results[i].values, [](Interval x) { return x.inf == x.sup; });
+  }
+  // The zero-residual path was taken, and proven.
+  EXPECT_GT(points, 10);
 }
 
 TEST(Solver, SmallSystemsHaveTheirKnownEnclosures) {
