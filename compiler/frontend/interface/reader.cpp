@@ -794,7 +794,8 @@ void Reader::operator_record() {
     right = parameter_type();
   }
   if (peek() == part::list_end) get();
-  binnode* result = left;
+  // An assignment yields nothing, as one declared in the unit does: it has no result to pass.
+  binnode* result = standard.no_type;
   if (meaning.code != Sym::Assign) {
     const int c = get();
     if (c != part::type_follows) {
