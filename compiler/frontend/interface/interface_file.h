@@ -63,6 +63,7 @@ inline constexpr char character = 'c';
 inline constexpr char string = 's';
 inline constexpr char real = 'r';
 inline constexpr char boolean = 'b';
+inline constexpr char enumerated = 'e';  // the ordinal, then a reference of the enumeration
 
 inline constexpr char value_parameter = 'V';
 inline constexpr char old_value_parameter = 'L';  // as older writers marked value parameters

@@ -34,6 +34,9 @@ std::string out;  // the records written so far
 // them; they only give those names their codes.
 std::unordered_map<Name, idrec*> generated_types;
 
+// The generated names of the unit's enumerations that have no name of their own, by denoter.
+std::unordered_map<const binnode*, binnode*> generated_enumerations;
+
 // The routines and operators written already: a FORWARD declaration and its body name one entry.
 std::unordered_set<const void*> written_routines;
 
@@ -99,6 +102,19 @@ void writeid(const binnode* node) {
   writeid(binid(node));
 }
 
+// The enumeration type that a named constant is of, when the type has a name for the reader to
+// find: its constants are written with it, and keep their type in the units that read them.
+binnode* named_enumeration(const binnode* constant) {
+  const idrec* entry = binid(constant);
+  if (idkind(entry) != IdKind::Const) return nullptr;
+  binnode* type = entry->type;
+  if (const auto generated = generated_enumerations.find(type);
+      generated != generated_enumerations.end())
+    return generated->second;
+  const bool named = binkind(type) == Sym::cTemptype || idkind(binid(type)) == IdKind::Type;
+  return named && typekind(type) == Sym::LeftParen ? type : nullptr;
+}
+
 // A literal, or what a named constant stands for; -x is written as the value.
 void igenconst(const binnode* node) {
   bool negated = false;
@@ -134,6 +150,11 @@ void igenconst(const binnode* node) {
         return;
       default:
         if (idkind(binid(node)) != IdKind::Const) break;
+        if (binnode* enumeration = named_enumeration(node)) {
+          put(part::enumerated);
+          put_number(binvalue(node));
+          return writeid(enumeration);
+        }
         node = idvalue(binid(node));
         continue;
     }
@@ -460,8 +481,14 @@ class Reach {
       case Sym::Caret:
       case Sym::Array:
       case Sym::Dynamic: type(binleft(node)); return type(binright(node));
+      case Sym::Range: constant(binleft(node)); return constant(binright(node));
       default: return entry(binid(node));
     }
+  }
+
+  // A constant of an enumeration is written with its type.
+  void constant(const binnode* node) {
+    if (binnode* enumeration = named_enumeration(node)) type(enumeration);
   }
 
   void signature(const binnode* parameter) {
@@ -526,6 +553,9 @@ void mark_reached(const std::vector<binnode*>& declarations) {
       case Sym::Type:
         if (type_letter(left) && !idflag(binid(left), IdFlag::Reached))
           reach.type(binright(declaration));
+        break;
+      case Sym::Const:
+        if (inintf(left)) reach.constant(binright(declaration));
         break;
       case Sym::Var:
         if (inintf(left)) reach.type(binright(declaration));
@@ -611,6 +641,12 @@ std::string interface_text(binnode* module, const TimeStamp& stamp) {
     end_record();
   }
   const std::vector<binnode*> declarations = unit_declarations(module);
+  generated_enumerations.clear();
+  for (binnode* declaration : declarations) {
+    binnode* name = binleft(declaration);
+    if (binkind(declaration) == Sym::Type && binkind(name) == Sym::cTemptype)
+      generated_enumerations.emplace(binright(name), name);
+  }
   mark_reached(declarations);
   for (binnode* declaration : declarations) write_declaration(declaration);
   if (has_statements(module)) {

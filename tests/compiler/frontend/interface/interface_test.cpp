@@ -293,6 +293,12 @@ binnode* geom() {
         .left = point,
         .right = point,
         .result = named(Sym::Real)});
+  // Constants of an enumeration keep their type: they are written with it.
+  const auto constant_named = [](const char* text) {
+    return binnewid(Sym::cIdent, idfind(name(text)));
+  };
+  m.constant("WARM", constant_named("GREEN"));
+  m.type("WARMTH", binjoin(Sym::Range, constant_named("RED"), constant_named("GREEN")), true);
   return m.unit(true);
 }
 
@@ -324,6 +330,8 @@ const std::string geom_bytes =
     "ADDPT(V\x01\x19;V\x01\x19):\x01\x19\n"
     "OaSETPT(R\x01\x19;V\x01\x02)\n"
     "Oi$DOT=DOTPT(V\x01\x19;V\x01\x19):\x01\x02\n"
+    "CWARM=:e1\x01\x18\n"
+    "TWARMTH=::e0\x01\x18,e1\x01\x18\n"
     "I\n"
     "END.\n"s;
 
@@ -368,6 +376,9 @@ TEST_F(Interface, TheReaderDeclaresWhatTheWriterWrote) {
   EXPECT_EQ(typekind(color->type), Sym::LeftParen);
   EXPECT_EQ(binvalue(imported("GREEN")->value), 1);
   EXPECT_TRUE(bintypeeq(imported("GREEN")->type, color->type));
+  EXPECT_EQ(binid(imported("WARM")->type), color) << "a constant of an enumeration keeps its type";
+  EXPECT_EQ(binid(imported("WARM")->value), imported("GREEN"));
+  EXPECT_EQ(binbasetype(imported("WARMTH")->type), color->type) << "and so does a subrange";
   EXPECT_TRUE(idflag(imported("POINT"), IdFlag::GlobalStructure));
 
   const idrec* p = imported("P");
