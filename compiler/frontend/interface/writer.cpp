@@ -391,7 +391,9 @@ void writeop(const oprec* op) {
 
 // The letter of a type's record, or none when the type stays private.
 char type_letter(const binnode* name) {
-  if (binkind(name) == Sym::cTemptype) return record::private_type;
+  // An anonymous type has no name that a user could write, so its structure is all that a user
+  // has of it: that of an exported variable's record must show, as its components do.
+  if (binkind(name) == Sym::cTemptype) return record::global_structure;
   const idrec* entry = binid(name);
   if (idflag(entry, IdFlag::GlobalStructure)) return record::global_structure;
   if (idflag(entry, IdFlag::Global)) return record::exported_type;

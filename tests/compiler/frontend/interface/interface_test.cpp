@@ -316,7 +316,7 @@ const std::string geom_bytes =
     "VP=,Q=:\x01\x17\n"
     "VBOX=:\x01\n\n"
     "VGRID=:[\x01\x18]\x01\x02\n"
-    "Lg01eom=:&Z:\x01\x01!\n"
+    "Gg01eom=:&Z:\x01\x01!\n"
     "VANON=:\x01\x1a\n"
     "TLINK=:^NODE=\n"
     "T\x01\x1c:&NEXT:\x01\x1b!\n"
@@ -395,6 +395,8 @@ TEST_F(Interface, TheReaderDeclaresWhatTheWriterWrote) {
   EXPECT_EQ(binid(binleft(bintype(imported("GRID")->type))), color);
   EXPECT_EQ(binid(binright(bintype(imported("LINK")->type))), imported("NODE"))
       << "a pointer to a type declared later in the file";
+  EXPECT_TRUE(idflag(binid(imported("ANON")->type), IdFlag::GlobalStructure))
+      << "an anonymous record shows its fields";
   EXPECT_EQ(typekind(imported("DV")->type), Sym::Dynamic);
   EXPECT_EQ(binkind(binleft(bintype(imported("D")->type))), Sym::Range);
   EXPECT_EQ(imported("SECRET"), nullptr) << "not exported";
