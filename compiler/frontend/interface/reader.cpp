@@ -869,6 +869,11 @@ void Reader::dispatch(int letter) {
     case record::operator_declaration: return operator_record();
     case record::real_conversion: return conversion_record();
     case record::initialisation: module_.initialises = true; return;
+    case record::faulty:
+      // One message says why; the declarations after it are not read, for they may be damaged.
+      report(Diag::ModuleHadErrors, module_.name);
+      at_ = bytes_.size();
+      return;
     default:
       report(Diag::InterfaceUnexpectedByte,
              text("%c = ord(%d) (import (default), line %d)", shown(letter), letter, line_));

@@ -619,7 +619,7 @@ bool inintf(const binnode* node) {
   return idflag(binid(node), IdFlag::Global);
 }
 
-std::string interface_text(binnode* module, const TimeStamp& stamp) {
+std::string interface_text(binnode* module, const TimeStamp& stamp, bool with_errors) {
   out.clear();
   written_routines.clear();
   resetidcodes();
@@ -632,6 +632,11 @@ std::string interface_text(binnode* module, const TimeStamp& stamp) {
     if (!used->used_directly) continue;
     put(used->global_use ? record::uses_globally : record::uses);
     put(used->name);
+    end_record();
+  }
+  // A declaration with errors in it may be written in part only, which no reader should try.
+  if (with_errors) {
+    put(record::faulty);
     end_record();
   }
   if (const idrec* conversion = standard.real_conversion;
@@ -660,12 +665,12 @@ std::string interface_text(binnode* module, const TimeStamp& stamp) {
   return std::move(out);
 }
 
-void export_interface(binnode* module) {
+void export_interface(binnode* module, bool with_errors) {
   if (idcode(stdentry(Sym::Integer)) == 0) initidcodes();
   const std::string& base = source_base_name();
   const std::string found = findmodfile(base);
   const std::string output = modfname();
-  const std::string text = interface_text(module, now());
+  const std::string text = interface_text(module, now(), with_errors);
   verbose("exporting module %s\n", base);
 
   const std::optional<std::string> old = read_file(found);

@@ -493,6 +493,18 @@ TEST_F(Interface, DamageInARecordIsReportedAndReadOn) {
   EXPECT_EQ(binvalue(imported("X")->value), 1);
 }
 
+TEST_F(Interface, AModuleWithErrorsIsMarkedAndItsUsersAreToldOnce) {
+  Module m;
+  m.variables({"X"}, named(Sym::Integer));
+  EXPECT_EQ(interface_text(m.unit(false), stamp, true),
+            "geom  it=91.58.14.7.\x03\nX\nVX=:\x01\x01\nEND.\n"s);
+
+  // What errors left of the declarations is not read: one error names the module instead.
+  read_as_used(file("X\nCK=:i1\nT:\nTR=:&A:;B:\x01\x01!\nPP=(V;R\nEND.\n"), true);
+  EXPECT_THAT(reported(), ElementsAre(4107));
+  EXPECT_EQ(imported("K"), nullptr);
+}
+
 TEST_F(Interface, NoDamagedFileStopsTheReader) {
   // Every prefix of a good file, and many files with bytes changed, left out or added.
   for (size_t length = 0; length <= geom_bytes.size(); ++length)
