@@ -5,7 +5,8 @@
 //   { warning: 101 at 3:1 }        number 100 to 999
 //   { info: 12 at 7:20 }           number below 100
 //   { error: 8004 at 2:3 text 38 } the same, and errmess must hold this text with it
-//   { module: name }               sources/modules/name.p is compiled first, and cleanly
+//   { module: name }               sources/modules/name.p is compiled first, and must give the
+//                                  diagnostics that it announces in the same way: most none
 //   { file: name }                 sources/files/name is put beside the source, for $I
 //
 // A diagnostic that is announced but missing fails, and so does one that is not announced. A
@@ -93,10 +94,17 @@ void prepare(const Sandbox& box, const std::string& source) {
   for (const std::string& file : annotations(source, "file"))
     box.write(file, read_file(source_dir / sources_dir / "files" / file));
   for (const std::string& module : annotations(source, "module")) {
-    box.write(module + ".p", read_file(source_dir / sources_dir / "modules" / (module + ".p")));
+    const std::string module_source =
+        read_file(source_dir / sources_dir / "modules" / (module + ".p"));
+    box.write(module + ".p", module_source);
     const Outcome outcome = box.korc({module + ".p"}, {.seconds = 60});
     EXPECT_GE(outcome.status, 0) << "korc " << module << ": " << outcome;
-    EXPECT_THAT(recorded(box), testing::IsEmpty()) << "module " << module;
+    std::vector<Diagnostic> expected = announced(module_source);
+    std::vector<Diagnostic> actual = recorded(box);
+    for (Diagnostic& diagnostic : actual) diagnostic.text.clear();
+    std::ranges::sort(expected);
+    std::ranges::sort(actual);
+    EXPECT_EQ(actual, expected) << "module " << module;
   }
 }
 

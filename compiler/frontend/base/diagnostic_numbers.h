@@ -191,6 +191,7 @@ enum class Diag : int {
   PointerTargetNotInInterface = 4104,  // the module and the type
   ModuleOutOfDate = 4105,              // the module
   InterfaceFormatOutOfDate = 4106,
+  ModuleHadErrors = 4107,  // the module
 
   IntegerTooLarge = 5001,
   UnexpectedEndOfSource = 5002,

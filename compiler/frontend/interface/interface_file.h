@@ -30,6 +30,7 @@ inline constexpr char procedure = 'P';
 inline constexpr char function = 'F';
 inline constexpr char operator_declaration = 'O';
 inline constexpr char initialisation = 'I';
+inline constexpr char faulty = 'X';  // the module had errors, so its declarations may be damaged
 inline constexpr char end = 'E';
 inline constexpr std::string_view end_record = "END.";
 }  // namespace record
@@ -63,6 +64,7 @@ inline constexpr char character = 'c';
 inline constexpr char string = 's';
 inline constexpr char real = 'r';
 inline constexpr char boolean = 'b';
+inline constexpr char enumerated = 'e';  // the ordinal, then a reference of the enumeration
 
 inline constexpr char value_parameter = 'V';
 inline constexpr char old_value_parameter = 'L';  // as older writers marked value parameters
@@ -112,7 +114,7 @@ Header read_header(std::string_view bytes);
 std::string stamp_text(const TimeStamp& stamp);
 
 // The records of the module with this tree, headed with that time stamp.
-std::string interface_text(binnode* module, const TimeStamp& stamp);
+std::string interface_text(binnode* module, const TimeStamp& stamp, bool with_errors = false);
 
 // Reads the declarations of one interface file into the current block, as the module's record
 // says: visibly when the unit uses it, or another module uses it with GLOBAL.

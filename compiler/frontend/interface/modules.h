@@ -38,8 +38,9 @@ const std::vector<ModuleRecord*>& import_queue();
 void import_interfaces();
 
 // Writes the interface file of the module with this tree, unless it would not change. It marks the
-// private types that the interface needs as Reached.
-void export_interface(binnode* module);
+// private types that the interface needs as Reached. A module with errors is marked so, for its
+// declarations may be written in part only.
+void export_interface(binnode* module, bool with_errors = false);
 
 // Whether the declaration that the node names belongs to the module's interface.
 bool inintf(const binnode* node);

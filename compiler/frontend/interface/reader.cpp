@@ -6,6 +6,7 @@
 // in it can make the reader run past its end or loop.
 #include <charconv>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "compiler/frontend/base/diagnostics.h"
@@ -122,6 +123,8 @@ class Reader {
   // Structures
 
   binnode* constnode();
+  std::optional<std::int32_t> integer(bool (*belongs)(int));
+  binnode* enumeration_constant(binnode* type, std::int32_t ordinal);
   binnode* typenode(binnode* name = nullptr);
   binnode* enumeration(binnode* name);
   binnode* subrange();
@@ -298,6 +301,34 @@ std::vector<binnode*> Reader::lidnode(IdKind kind, Sym node_kind, Flags<IdFlag> 
   return names;
 }
 
+// The decimal digits of an integer constant, with a sign; those of an ordinal, which a name
+// follows, without one.
+std::optional<std::int32_t> Reader::integer(bool (*belongs)(int)) {
+  const std::string digits = word(belongs);
+  const char* first = digits.data() + (digits.starts_with('+') ? 1 : 0);
+  std::int32_t value = 0;
+  const auto [last, error] = std::from_chars(first, digits.data() + digits.size(), value);
+  if (digits.empty() || error != std::errc{} || last != digits.data() + digits.size()) {
+    report(Diag::InterfaceSyntax,
+           text("constnode : integer expected, %s found (line %d)", digits.c_str(), line_));
+    return std::nullopt;
+  }
+  return value;
+}
+
+// The constant of that ordinal among those of the enumeration, as the source names it.
+binnode* Reader::enumeration_constant(binnode* type, std::int32_t ordinal) {
+  binnode* enumeration = bintype(type);
+  if (binkind(enumeration) == Sym::LeftParen) {
+    binnode* constant = binright(enumeration);
+    for (std::int32_t step = 0; constant && step < ordinal; ++step) constant = binright(constant);
+    if (constant && ordinal >= 0) return binnewid(Sym::cIdent, binid(constant));
+  }
+  report(Diag::InterfaceSyntax,
+         text("constnode : no constant %d of an enumeration (line %d)", ordinal, line_));
+  return binnewvalue(ordinal);
+}
+
 binnode* Reader::constnode() {
   const int kind = get();
   switch (kind) {
@@ -311,16 +342,13 @@ binnode* Reader::constnode() {
       return binnewvalue(value, kind == part::boolean ? Sym::cBcon : Sym::cCcon);
     }
     case part::integer: {
-      const std::string digits = word(is_module_character);
-      const char* first = digits.data() + (digits.starts_with('+') ? 1 : 0);
-      std::int32_t value = 0;
-      const auto [last, error] = std::from_chars(first, digits.data() + digits.size(), value);
-      if (digits.empty() || error != std::errc{} || last != digits.data() + digits.size()) {
-        report(Diag::InterfaceSyntax,
-               text("constnode : integer expected, %s found (line %d)", digits.c_str(), line_));
-        return nullptr;
-      }
-      return binnewvalue(value);
+      const std::optional<std::int32_t> value = integer(is_module_character);
+      return value ? binnewvalue(*value) : nullptr;
+    }
+    case part::enumerated: {
+      const std::optional<std::int32_t> value = integer(is_digit);
+      binnode* type = idref();
+      return value ? enumeration_constant(type, *value) : nullptr;
     }
     case part::real:
     case part::string: {
@@ -794,7 +822,8 @@ void Reader::operator_record() {
     right = parameter_type();
   }
   if (peek() == part::list_end) get();
-  binnode* result = left;
+  // An assignment yields nothing, as one declared in the unit does: it has no result to pass.
+  binnode* result = standard.no_type;
   if (meaning.code != Sym::Assign) {
     const int c = get();
     if (c != part::type_follows) {
@@ -840,6 +869,11 @@ void Reader::dispatch(int letter) {
     case record::operator_declaration: return operator_record();
     case record::real_conversion: return conversion_record();
     case record::initialisation: module_.initialises = true; return;
+    case record::faulty:
+      // One message says why; the declarations after it are not read, for they may be damaged.
+      report(Diag::ModuleHadErrors, module_.name);
+      at_ = bytes_.size();
+      return;
     default:
       report(Diag::InterfaceUnexpectedByte,
              text("%c = ord(%d) (import (default), line %d)", shown(letter), letter, line_));

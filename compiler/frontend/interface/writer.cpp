@@ -34,6 +34,9 @@ std::string out;  // the records written so far
 // them; they only give those names their codes.
 std::unordered_map<Name, idrec*> generated_types;
 
+// The generated names of the unit's enumerations that have no name of their own, by denoter.
+std::unordered_map<const binnode*, binnode*> generated_enumerations;
+
 // The routines and operators written already: a FORWARD declaration and its body name one entry.
 std::unordered_set<const void*> written_routines;
 
@@ -99,6 +102,19 @@ void writeid(const binnode* node) {
   writeid(binid(node));
 }
 
+// The enumeration type that a named constant is of, when the type has a name for the reader to
+// find: its constants are written with it, and keep their type in the units that read them.
+binnode* named_enumeration(const binnode* constant) {
+  const idrec* entry = binid(constant);
+  if (idkind(entry) != IdKind::Const) return nullptr;
+  binnode* type = entry->type;
+  if (const auto generated = generated_enumerations.find(type);
+      generated != generated_enumerations.end())
+    return generated->second;
+  const bool named = binkind(type) == Sym::cTemptype || idkind(binid(type)) == IdKind::Type;
+  return named && typekind(type) == Sym::LeftParen ? type : nullptr;
+}
+
 // A literal, or what a named constant stands for; -x is written as the value.
 void igenconst(const binnode* node) {
   bool negated = false;
@@ -134,6 +150,11 @@ void igenconst(const binnode* node) {
         return;
       default:
         if (idkind(binid(node)) != IdKind::Const) break;
+        if (binnode* enumeration = named_enumeration(node)) {
+          put(part::enumerated);
+          put_number(binvalue(node));
+          return writeid(enumeration);
+        }
         node = idvalue(binid(node));
         continue;
     }
@@ -370,7 +391,9 @@ void writeop(const oprec* op) {
 
 // The letter of a type's record, or none when the type stays private.
 char type_letter(const binnode* name) {
-  if (binkind(name) == Sym::cTemptype) return record::private_type;
+  // An anonymous type has no name that a user could write, so its structure is all that a user
+  // has of it: that of an exported variable's record must show, as its components do.
+  if (binkind(name) == Sym::cTemptype) return record::global_structure;
   const idrec* entry = binid(name);
   if (idflag(entry, IdFlag::GlobalStructure)) return record::global_structure;
   if (idflag(entry, IdFlag::Global)) return record::exported_type;
@@ -460,8 +483,14 @@ class Reach {
       case Sym::Caret:
       case Sym::Array:
       case Sym::Dynamic: type(binleft(node)); return type(binright(node));
+      case Sym::Range: constant(binleft(node)); return constant(binright(node));
       default: return entry(binid(node));
     }
+  }
+
+  // A constant of an enumeration is written with its type.
+  void constant(const binnode* node) {
+    if (binnode* enumeration = named_enumeration(node)) type(enumeration);
   }
 
   void signature(const binnode* parameter) {
@@ -527,6 +556,9 @@ void mark_reached(const std::vector<binnode*>& declarations) {
         if (type_letter(left) && !idflag(binid(left), IdFlag::Reached))
           reach.type(binright(declaration));
         break;
+      case Sym::Const:
+        if (inintf(left)) reach.constant(binright(declaration));
+        break;
       case Sym::Var:
         if (inintf(left)) reach.type(binright(declaration));
         break;
@@ -587,7 +619,7 @@ bool inintf(const binnode* node) {
   return idflag(binid(node), IdFlag::Global);
 }
 
-std::string interface_text(binnode* module, const TimeStamp& stamp) {
+std::string interface_text(binnode* module, const TimeStamp& stamp, bool with_errors) {
   out.clear();
   written_routines.clear();
   resetidcodes();
@@ -602,6 +634,11 @@ std::string interface_text(binnode* module, const TimeStamp& stamp) {
     put(used->name);
     end_record();
   }
+  // A declaration with errors in it may be written in part only, which no reader should try.
+  if (with_errors) {
+    put(record::faulty);
+    end_record();
+  }
   if (const idrec* conversion = standard.real_conversion;
       conversion && !conversion->flags.has(IdFlag::Imported)) {
     put(record::real_conversion);
@@ -611,6 +648,12 @@ std::string interface_text(binnode* module, const TimeStamp& stamp) {
     end_record();
   }
   const std::vector<binnode*> declarations = unit_declarations(module);
+  generated_enumerations.clear();
+  for (binnode* declaration : declarations) {
+    binnode* name = binleft(declaration);
+    if (binkind(declaration) == Sym::Type && binkind(name) == Sym::cTemptype)
+      generated_enumerations.emplace(binright(name), name);
+  }
   mark_reached(declarations);
   for (binnode* declaration : declarations) write_declaration(declaration);
   if (has_statements(module)) {
@@ -622,12 +665,12 @@ std::string interface_text(binnode* module, const TimeStamp& stamp) {
   return std::move(out);
 }
 
-void export_interface(binnode* module) {
+void export_interface(binnode* module, bool with_errors) {
   if (idcode(stdentry(Sym::Integer)) == 0) initidcodes();
   const std::string& base = source_base_name();
   const std::string found = findmodfile(base);
   const std::string output = modfname();
-  const std::string text = interface_text(module, now());
+  const std::string text = interface_text(module, now(), with_errors);
   verbose("exporting module %s\n", base);
 
   const std::optional<std::string> old = read_file(found);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "compiler/frontend/base/diagnostics.h"
 #include "compiler/frontend/base/file_names.h"
 #include "compiler/frontend/interface/modules.h"
 #include "compiler/frontend/parse/declarations.h"
@@ -135,7 +136,7 @@ binnode* module_unit() {
   if (idsym() && lookahead.text != source_base_name()) report(Diag::ModuleNameDiffers);
   binlside(unit, unit_name());
   binappend(unit, block_body(unit_declarations(true)));
-  export_interface(unit);
+  export_interface(unit, error_count() > 0);
   unit_end();
   return unit;
 }

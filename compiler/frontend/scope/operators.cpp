@@ -7,6 +7,7 @@
 #include "compiler/frontend/base/diagnostics.h"
 #include "compiler/frontend/scope/blocks.h"
 #include "compiler/frontend/scope/standard.h"
+#include "compiler/frontend/scope/types.h"
 
 namespace korc {
 namespace {
@@ -38,8 +39,9 @@ std::vector<oprec*>* meanings(blkrec* block, Sym code) {
   return found == block->operators.end() ? nullptr : &found->second;
 }
 
+// The same operand types, under any names.
 bool same_signature(const oprec* a, const oprec* b) {
-  return a->left == b->left && a->right == b->right;
+  return is_same_type(a->left, b->left) && is_same_type(a->right, b->right);
 }
 
 struct Candidate {

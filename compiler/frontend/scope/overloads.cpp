@@ -1,11 +1,12 @@
 // Conversion costs, and the choice among routines of one name.
 //
-// An argument fits a value parameter at no cost when it is of the parameter's very type. One
-// conversion costs 1: the same type under another name, a subrange for its host type or the host
-// for a subrange, INTEGER for REAL, a string for STRING, NIL for a pointer, an anonymous type built
-// like the parameter's, a set for a set of the same host type, or a conversion function named
-// after the parameter's type. A VAR parameter takes only its own type, under any name, or a
-// subrange of it. Nothing else fits: a BOOLEAN is no REAL and an INTEGER no record.
+// An argument fits a value parameter at no cost when it is of the parameter's very type, under
+// any name: an alias is the type that it names. One conversion costs 1: a subrange for its host
+// type or the host for a subrange, INTEGER for REAL, a string for STRING, NIL for a pointer, an
+// anonymous type built like the parameter's, a set for a set of the same host type, or a
+// conversion function named after the parameter's type. A VAR parameter takes only its own type,
+// under any name, or a subrange of it. Nothing else fits: a BOOLEAN is no REAL and an INTEGER no
+// record.
 #include "compiler/frontend/scope/overloads.h"
 
 #include "compiler/frontend/base/diagnostics.h"
@@ -30,9 +31,9 @@ const idrec* named(const binnode* type) {
   return idkind(entry) == IdKind::Type ? entry : nullptr;
 }
 
-// Whether the node is the wanted type itself: named by it, or its very structure.
-bool is_itself(const binnode* type, const idrec* wanted) {
-  return named(type) == wanted || type == wanted->type || type == wanted->bin;
+// Whether the node is the wanted type itself, under any name.
+bool is_itself(binnode* type, const idrec* wanted) {
+  return named(type) == wanted || type == wanted->type || is_same_type(type, wanted->type);
 }
 
 // Whether the wanted type failed, so that it takes anything. The standard environment builds its
@@ -73,7 +74,7 @@ bool same_lists(const binnode* a, const binnode* b, bool modes);
 
 // Two result types that name the same type.
 bool same_result(const binnode* a, const binnode* b) {
-  return binid(a) == binid(b) && (binid(a) || a == b);
+  return binid(a) ? is_same_type(binid(a), binid(b)) : a == b;
 }
 
 bool same_routine(const binnode* a, const binnode* b, bool modes) {
@@ -87,7 +88,7 @@ bool same_routine(const binnode* a, const binnode* b, bool modes) {
 
 bool same_parameter(const binnode* a, const binnode* b, bool modes) {
   if (is_routine_node(a) || is_routine_node(b)) return same_routine(a, b, modes);
-  return binid(a) == binid(b) && (!modes || binkind(a) == binkind(b));
+  return is_same_type(binid(a), binid(b)) && (!modes || binkind(a) == binkind(b));
 }
 
 bool same_lists(const binnode* a, const binnode* b, bool modes) {
@@ -160,9 +161,10 @@ idrec* convroutine(const idrec* given, const idrec* wanted) {
   idrec* found = nullptr;
   for_each_visible(wanted->name, [&](idrec* entry) {
     const binnode* parameter = entry->parlist;
-    const bool converts = entry->kind == IdKind::Function && binid(entry->type) == wanted &&
-                          binkind(parameter) == Sym::cIdlist && binid(parameter) == given &&
-                          !binright(parameter);
+    const bool converts = entry->kind == IdKind::Function &&
+                          is_same_type(binid(entry->type), wanted) &&
+                          binkind(parameter) == Sym::cIdlist &&
+                          is_same_type(binid(parameter), given) && !binright(parameter);
     if (converts) found = entry;
     return !converts;
   });

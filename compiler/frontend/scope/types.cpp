@@ -51,6 +51,20 @@ Named named(binnode* node) {
   }
 }
 
+// The TYPE entry that an alias names, through every alias; the entry itself for any other. A
+// STRING, which keeps the node that gives it a length, is known by its entry: two STRINGs without
+// a length are two nodes. A cArry node or a STRING with a length builds a type of its own.
+const idrec* aliased(const idrec* entry) {
+  for (int step = 0; idkind(entry) == IdKind::Type && step < max_name_chain; ++step) {
+    const binnode* denoter = entry->type;
+    const idrec* further = binid(denoter);
+    const bool bare = binkind(denoter) != Sym::cArry && !binright(denoter);
+    if (further == entry || idkind(further) != IdKind::Type || !bare) return entry;
+    entry = further;
+  }
+  return idkind(entry) == IdKind::Type ? entry : nullptr;
+}
+
 // The predeclared type that a literal is of.
 binnode* literal_type(binnode* literal) {
   switch (binkind(literal)) {
@@ -138,6 +152,19 @@ binnode* bintype(binnode* node) {
     node = further;
   }
   return standard.fallback;
+}
+
+bool is_same_type(binnode* a, binnode* b) {
+  const idrec* named_a = aliased(binid(a));
+  if (named_a && named_a == aliased(binid(b))) return true;
+  binnode* denoted = bintype(a);
+  return denoted != standard.fallback && denoted == bintype(b);
+}
+
+bool is_same_type(const idrec* a, const idrec* b) {
+  if (a == b) return true;
+  if (idkind(a) != IdKind::Type || idkind(b) != IdKind::Type) return false;
+  return is_same_type(a->type, b->type);
 }
 
 binnode* binbasetype(binnode* node) {

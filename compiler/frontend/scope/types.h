@@ -17,6 +17,13 @@ binnode* bintype(binnode* node);
 // The same, but a subrange gives the type that its bounds are of.
 binnode* binbasetype(binnode* node);
 
+// Whether two nodes name or build one type, under any names: an alias is the type it names, so
+// with TYPE count = INTEGER and TYPE tally = count all three are one, and so are a record and
+// every alias of it. Two types built alike are still two. The fallback type is no type here.
+bool is_same_type(binnode* a, binnode* b);
+// The same for two TYPE entries.
+bool is_same_type(const idrec* a, const idrec* b);
+
 // The kind of what the node denotes: Integer, Real, Boolean, Char, String, Dotprecision, Range,
 // LeftParen (an enumeration), Array, Dynamic, Record, Set, File, Caret or cScon (a string literal).
 // The fallback type is of the kind Type.

@@ -43,6 +43,7 @@ bool same_structure(binnode* a, binnode* b) {
 bool compatible(binnode* a, binnode* b) {
   if (a == b) return true;
   if (binid(a) && binid(a) == binid(b)) return true;
+  if (is_same_type(a, b)) return true;
   if (is_fallback(a) || is_fallback(b)) return true;
   if (is_nil_type(b)) return denotes_pointer(a);
   if (denotes_string(a) && denotes_string(b)) return true;

@@ -66,6 +66,14 @@ OpenFunction open_function(idrec* named) {
   return {};
 }
 
+// The open function that a target of that name assigns. A conversion function shares its name
+// with a TYPE that may come first among the name's entries.
+OpenFunction assigned_function(idrec* named, Context context) {
+  const IdKind kind = idkind(named);
+  if (context != Context::Target || (kind != IdKind::Function && kind != IdKind::Type)) return {};
+  return open_function(named);
+}
+
 // `F := x` within F assigns its result.
 Typed function_result(binnode* node, idrec* function, idrec* result) {
   if (binright(node)) report(Diag::ArgumentsAfterResult, binpos(node));
@@ -90,9 +98,8 @@ Typed named_constant(binnode* node, idrec* constant) {
 // A procedure used as a value, or a function as a statement, is reported once: the call is typed
 // all the same, but the fallback type keeps its use quiet.
 Typed routine(binnode* node, idrec* entry, Context context) {
-  if (context == Context::Target && entry->kind == IdKind::Function)
-    if (const OpenFunction open = open_function(entry); open.result)
-      return function_result(node, open.function, open.result);
+  if (const OpenFunction open = assigned_function(entry, context); open.result)
+    return function_result(node, open.function, open.result);
   const Position position = binpos(node);
   const bool is_misused = (context == Context::Value && entry->kind == IdKind::Procedure) ||
                           (context == Context::Statement && entry->kind == IdKind::Function);
@@ -113,7 +120,10 @@ Typed identifier(binnode* node, Context context) {
     case IdKind::Const: return named_constant(node, entry);
     case IdKind::Function:
     case IdKind::Procedure: return routine(node, entry, context);
-    case IdKind::Type: return calltype(node, context);  // a conversion T(x)
+    case IdKind::Type:
+      if (const OpenFunction open = assigned_function(entry, context); open.result)
+        return function_result(node, open.function, open.result);
+      return calltype(node, context);  // a conversion T(x)
     case IdKind::Label:
       report(Diag::UntypableNode, binpos(node), symname(binkind(node)));
       return failed(node);
@@ -210,8 +220,7 @@ Typed indexed(binnode* node, Context context) {
   if (binkind(node) != Sym::cArry || is_variable(entry)) return indextype(node, context);
   // An entry of unknown kind has been reported as undeclared; a word without an entry has not.
   if (entry && idkind(entry) == IdKind::Unknown) return failed(node, ValueClass::Nothing);
-  OpenFunction open;
-  if (context == Context::Target && idkind(entry) == IdKind::Function) open = open_function(entry);
+  const OpenFunction open = assigned_function(entry, context);
   if (!open.result) {
     report(Diag::IndexedNonVariable, binpos(node));
     return failed(node);

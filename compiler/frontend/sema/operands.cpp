@@ -25,7 +25,7 @@ binnode* above(binnode* operand, binnode* node) {
 binnode* convertarg(binnode* operand, binnode* given, idrec* wanted) {
   const Sym given_kind = binkind(given);
   if (!wanted || given_kind == Sym::Procedure || given_kind == Sym::Function) return operand;
-  if (is_fallback(given) || binid(given) == wanted) return operand;
+  if (is_fallback(given) || is_same_type(given, wanted->type)) return operand;
   if (bintype(given) == bintype(standard.nil_type) && typekind(wanted->type) == Sym::Caret)
     return operand;
   const AtPosition there(binpos(operand));

@@ -293,6 +293,12 @@ binnode* geom() {
         .left = point,
         .right = point,
         .result = named(Sym::Real)});
+  // Constants of an enumeration keep their type: they are written with it.
+  const auto constant_named = [](const char* text) {
+    return binnewid(Sym::cIdent, idfind(name(text)));
+  };
+  m.constant("WARM", constant_named("GREEN"));
+  m.type("WARMTH", binjoin(Sym::Range, constant_named("RED"), constant_named("GREEN")), true);
   return m.unit(true);
 }
 
@@ -310,7 +316,7 @@ const std::string geom_bytes =
     "VP=,Q=:\x01\x17\n"
     "VBOX=:\x01\n\n"
     "VGRID=:[\x01\x18]\x01\x02\n"
-    "Lg01eom=:&Z:\x01\x01!\n"
+    "Gg01eom=:&Z:\x01\x01!\n"
     "VANON=:\x01\x1a\n"
     "TLINK=:^NODE=\n"
     "T\x01\x1c:&NEXT:\x01\x1b!\n"
@@ -324,6 +330,8 @@ const std::string geom_bytes =
     "ADDPT(V\x01\x19;V\x01\x19):\x01\x19\n"
     "OaSETPT(R\x01\x19;V\x01\x02)\n"
     "Oi$DOT=DOTPT(V\x01\x19;V\x01\x19):\x01\x02\n"
+    "CWARM=:e1\x01\x18\n"
+    "TWARMTH=::e0\x01\x18,e1\x01\x18\n"
     "I\n"
     "END.\n"s;
 
@@ -368,6 +376,9 @@ TEST_F(Interface, TheReaderDeclaresWhatTheWriterWrote) {
   EXPECT_EQ(typekind(color->type), Sym::LeftParen);
   EXPECT_EQ(binvalue(imported("GREEN")->value), 1);
   EXPECT_TRUE(bintypeeq(imported("GREEN")->type, color->type));
+  EXPECT_EQ(binid(imported("WARM")->type), color) << "a constant of an enumeration keeps its type";
+  EXPECT_EQ(binid(imported("WARM")->value), imported("GREEN"));
+  EXPECT_EQ(binbasetype(imported("WARMTH")->type), color->type) << "and so does a subrange";
   EXPECT_TRUE(idflag(imported("POINT"), IdFlag::GlobalStructure));
 
   const idrec* p = imported("P");
@@ -384,6 +395,8 @@ TEST_F(Interface, TheReaderDeclaresWhatTheWriterWrote) {
   EXPECT_EQ(binid(binleft(bintype(imported("GRID")->type))), color);
   EXPECT_EQ(binid(binright(bintype(imported("LINK")->type))), imported("NODE"))
       << "a pointer to a type declared later in the file";
+  EXPECT_TRUE(idflag(binid(imported("ANON")->type), IdFlag::GlobalStructure))
+      << "an anonymous record shows its fields";
   EXPECT_EQ(typekind(imported("DV")->type), Sym::Dynamic);
   EXPECT_EQ(binkind(binleft(bintype(imported("D")->type))), Sym::Range);
   EXPECT_EQ(imported("SECRET"), nullptr) << "not exported";
@@ -478,6 +491,18 @@ TEST_F(Interface, DamageInARecordIsReportedAndReadOn) {
   read_as_used(file("CX=:b\x01\nEND.\n"), true);
   EXPECT_TRUE(is_standard(imported("X")->type, Sym::Boolean));
   EXPECT_EQ(binvalue(imported("X")->value), 1);
+}
+
+TEST_F(Interface, AModuleWithErrorsIsMarkedAndItsUsersAreToldOnce) {
+  Module m;
+  m.variables({"X"}, named(Sym::Integer));
+  EXPECT_EQ(interface_text(m.unit(false), stamp, true),
+            "geom  it=91.58.14.7.\x03\nX\nVX=:\x01\x01\nEND.\n"s);
+
+  // What errors left of the declarations is not read: one error names the module instead.
+  read_as_used(file("X\nCK=:i1\nT:\nTR=:&A:;B:\x01\x01!\nPP=(V;R\nEND.\n"), true);
+  EXPECT_THAT(reported(), ElementsAre(4107));
+  EXPECT_EQ(imported("K"), nullptr);
 }
 
 TEST_F(Interface, NoDamagedFileStopsTheReader) {

@@ -20,6 +20,9 @@ TEST_F(Overloads, AnArgumentCostsAConversionOnlyWhereItsTypeConverts) {
   idrec* string = std_entry(Sym::String);
   idrec* record = type("T", ScopeTest::record("A"));
   idrec* alias = type("MYINT", named(Sym::Integer));
+  idrec* alias_of_alias = type("TALLY", named(alias));
+  idrec* record_alias = type("U", named(record));
+  idrec* string_alias = type("TEXTS", korc::binnewid(Sym::String, string));
   idrec* small = type("S", subrange(1, 10));
   idrec* vector = type("V", array(3, Sym::Real));
   idrec* twin = type("W", array(3, Sym::Real));
@@ -42,8 +45,17 @@ TEST_F(Overloads, AnArgumentCostsAConversionOnlyWhereItsTypeConverts) {
       {"a record for INTEGER", named(record), integer, impossible, impossible},
       {"the record itself", named(record), record, 0, 0},
       {"its structure", record->type, record, 0, 0},
-      {"an alias", named(alias), integer, 1, 1},
-      {"for an alias", named(Sym::Integer), alias, 1, 1},
+      {"an alias", named(alias), integer, 0, 0},
+      {"for an alias", named(Sym::Integer), alias, 0, 0},
+      {"an alias of an alias", named(alias_of_alias), integer, 0, 0},
+      {"an alias for another alias of it", named(alias), alias_of_alias, 0, 0},
+      {"an alias of INTEGER for REAL", named(alias_of_alias), real, 1, impossible},
+      {"an alias of INTEGER for a record", named(alias), record, impossible, impossible},
+      {"an alias of a record", named(record_alias), record, 0, 0},
+      {"a record for its alias", named(record), record_alias, 0, 0},
+      {"an alias of STRING", named(string_alias), string, 0, 0},
+      {"a string literal for an alias of STRING", korc::binnewtext("abc"), string_alias, 1,
+       impossible},
       {"a subrange for its host", named(small), integer, 1, 1},
       {"the host for a subrange", named(Sym::Integer), small, 1, impossible},
       {"an anonymous subrange", subrange(3, 4), integer, 1, 1},
