@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "shell/configuration.h"
@@ -99,6 +100,13 @@ Files files;
 
 std::string full_name(const File& file) {
   return file.kind == Kind::Other ? file.name : file.name + configuration.source_extension;
+}
+
+std::string unit_path(const std::string& name) {
+  const std::string source = name + configuration.source_extension;
+  std::error_code unreadable;
+  const std::filesystem::path path = std::filesystem::weakly_canonical(source, unreadable);
+  return unreadable ? source : path.string();
 }
 
 bool file_exists(const std::string& name) { return std::ifstream(name).is_open(); }

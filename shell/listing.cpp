@@ -72,10 +72,11 @@ bool confirm_rebuild(const std::string& source, const std::string& listing) {
   return answer_begins_with('y');
 }
 
-// The copy is made once, and so keeps the text from before a series of attempts at mending. The
-// source itself stays in place in case the rebuild fails.
+// The copy is made once for each unit, and so keeps the text from before a series of attempts at
+// mending it. The source itself stays in place in case the rebuild fails.
 bool save_source(const std::string& name) {
-  if (files.saved_source == name) return true;
+  const std::string unit = unit_path(name);
+  if (files.saved_sources.contains(unit)) return true;
   const std::string copy = name + configuration.saved_extension;
   std::printf("\nSaving old pascal source to %s\n", copy.c_str());
   std::error_code failed;
@@ -84,7 +85,7 @@ bool save_source(const std::string& name) {
   if (failed)
     std::printf("Failed to save source file\n");
   else
-    files.saved_source = name;
+    files.saved_sources.insert(unit);
   return !failed;
 }
 
