@@ -142,6 +142,28 @@ TEST(Tabrixo, SaysWhereTheSourceIsNotWhereTheDiagnosticPoints) {
                                       }));
 }
 
+// The texts end in a marker of two characters 255, which a message number 65535 is stored as too:
+// such a diagnostic has its own text, or shows its number, never what lies after the marker.
+TEST(Tabrixo, ShowsTheMessageOfTheLargestNumberAsAnyOther) {
+  const struct {
+    std::string texts, message;
+  } cases[] = {
+      {message_texts, "! Fatal at 1: 65535"},
+      {message_texts + "65535 Number @ has a text.\n", "! Fatal at 1: Number x has a text."},
+      {"65535 Number @ has a text.\n" + message_texts, "! Fatal at 1: Number x has a text."},
+  };
+  for (const auto& [texts, message] : cases) {
+    Listing listing("prog.p\n65535 1 1 x\n1213 1 3 Y\n");
+    listing.box.write("errtext", texts);
+    const Outcome outcome = listing.run(tabrixo);
+    EXPECT_EQ(outcome.status, 0) << outcome;
+    EXPECT_EQ(outcome.out, joined({"  PROGRAM p;", "! 1 2        ", message,
+                                   "! Error at 2: Identifier Y not declared.", "  BEGIN",
+                                   "    x := y + z", "  END."}))
+        << texts;
+  }
+}
+
 TEST(Quen, ListsOnlyTheMarkedLinesUnderTheirNumbers) {
   const Listing listing("prog.p\n1213 3 8 Y\n1298 3 13\n1298 9 1 x\n\n  \n");
   EXPECT_EQ(listing.run(quen).out, joined({

@@ -86,10 +86,12 @@ TEST_F(Saving, NoSourceIsLostInAnyOrderOfCommands) {
   const auto unit_of = [](const std::string& slot) { return slot.substr(slot.rfind('/') + 1); };
   const Words units = {"u0", "u1", "u2", "good"};
   // Compiling, listing and rebuilding come mostly together, as a user mends a unit.
-  const Words commands = {"f0",         "f1",         "f2",         "f3",         "f4",
-                          "c\nl\nyes",  "c\nl\nyes",  "c\nl\nyes",  "c\nl\nno",   "c",
-                          "l\nyes",     "y touch mend", "y touch spoil"};
-  write_script("snap", "n=$(ls snaps | wc -l); mkdir snaps/$n; cp u*.p u*.sav good.p snaps/$n 2>/dev/null; true");
+  const Words commands = {"f0",        "f1",           "f2",           "f3",       "f4",
+                          "c\nl\nyes", "c\nl\nyes",    "c\nl\nyes",    "c\nl\nno", "c",
+                          "l\nyes",    "y touch mend", "y touch spoil"};
+  write_script(
+      "snap",
+      "n=$(ls snaps | wc -l); mkdir snaps/$n; cp u*.p u*.sav good.p snaps/$n 2>/dev/null; true");
 
   for (const unsigned seed : {1u, 2u, 3u, 4u}) {
     for (const char* old : {"snaps", "mend", "spoil", "errmess", "count"})
@@ -112,7 +114,8 @@ TEST_F(Saving, NoSourceIsLostInAnyOrderOfCommands) {
     talk(typed, arguments);
 
     // The files after each command; snapshot 0 is from before the first.
-    const auto file_in = [&](size_t snapshot, const std::string& name) -> std::optional<std::string> {
+    const auto file_in = [&](size_t snapshot,
+                             const std::string& name) -> std::optional<std::string> {
       const std::string path = "snaps/" + std::to_string(snapshot) + "/" + name;
       if (!box.exists(path)) return std::nullopt;
       return box.read(path);
