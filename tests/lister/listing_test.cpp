@@ -203,6 +203,7 @@ TEST(Listing, TakesTheFirstLineOfErrmessAsTheSourcesName) {
             joined({"    1:\tBEGIN END.", "      \t1          ", "Error at 1: Expected x here."}));
 }
 
+// INPUT is the source named on the command line or the standard input, whose lines are the same.
 TEST(Listing, ReadsAFirstLineThatIsADiagnosticAsOneAndListsInput) {
   const struct {
     std::string first, message;
@@ -213,19 +214,30 @@ TEST(Listing, ReadsAFirstLineThatIsADiagnosticAsOneAndListsInput) {
   };
   for (const auto& [first, message] : cases) {
     const Listing listing(first + "\n1213 2 1\n");
-    const Outcome outcome = listing.run(quen, {"INPUT=prog.p"});
-    EXPECT_EQ(outcome.status, 0) << first << "\n" << outcome;
-    EXPECT_EQ(outcome.out,
-              joined({"    1:\tPROGRAM p;", "      \t1          ", message, "    2:\tBEGIN",
-                      "      \t1     ", "Error at 1: Identifier @ not declared."}))
-        << first;
+    for (const Outcome& outcome :
+         {listing.run(quen, {"INPUT=prog.p"}), listing.run(quen, {"prog.p"}),
+          listing.box.run({quen}, {.input = program})}) {
+      EXPECT_EQ(outcome.status, 0) << first << "\n" << outcome;
+      EXPECT_EQ(outcome.out,
+                joined({"    1:\tPROGRAM p;", "      \t1          ", message, "    2:\tBEGIN",
+                        "      \t1     ", "Error at 1: Identifier @ not declared."}))
+          << first;
+    }
   }
+  const Listing listing("1213 2 3\n");
+  EXPECT_EQ(listing.box.run({tabrixo}, {.input = "\n\tx\n"}).out,
+            joined({"  ", "  \tx", "! \t 1", "! Error at 1: Identifier @ not declared."}));
+  EXPECT_EQ(listing.box.run({quen}, {.input = ""}).out,
+            joined({"Unexpected eof    --- no sourceline ---", "      \t  1",
+                    "Error at 1: Identifier @ not declared."}));
 }
 
 TEST(Listing, WithoutErrmessListsTheWholeSourceOrSaysThatItIsMissing) {
   const Listing listing("");
-  EXPECT_EQ(listing.run(tabrixo, {"INPUT=prog.p"}).out,
-            joined({"  PROGRAM p;", "  BEGIN", "    x := y + z", "  END."}));
+  const std::string whole = joined({"  PROGRAM p;", "  BEGIN", "    x := y + z", "  END."});
+  EXPECT_EQ(listing.run(tabrixo, {"INPUT=prog.p"}).out, whole);
+  EXPECT_EQ(listing.box.run({tabrixo}, {.input = program}).out, whole);
+  EXPECT_EQ(listing.box.run({tabrixo}, {.input = ""}).out, "");
   EXPECT_EQ(listing.run(quen).out, "File  errmess  not found!\n");
 }
 
