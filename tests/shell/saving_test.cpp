@@ -78,17 +78,32 @@ TEST_F(Saving, ACompilationWithErrorsKeepsTheCopy) {
 }
 
 // Random series of commands on several units, the same one among them under two names, with the
-// rebuilder failing now and then, sources mended so that they compile, and a unit that always
-// compiles. After every command each unit's .sav must be what the rule says, and the text that the
-// unit had at the start or at its last good compilation must be in its .p or its .sav.
+// rebuilder failing now and then, sources mended so that they compile and broken again by the user,
+// and a unit that always compiles. After every command each unit's .sav must be what the rule
+// says, and the text that the unit had at the start or at its last good compilation must be in its
+// .p or its .sav (or, when the user changed the source before any copy was made, that text).
 TEST_F(Saving, NoSourceIsLostInAnyOrderOfCommands) {
   const Words slots = {"u0", "u1", "./u1", "u2", "good"};
   const auto unit_of = [](const std::string& slot) { return slot.substr(slot.rfind('/') + 1); };
   const Words units = {"u0", "u1", "u2", "good"};
   // Compiling, listing and rebuilding come mostly together, as a user mends a unit.
-  const Words commands = {"f0",        "f1",           "f2",           "f3",       "f4",
-                          "c\nl\nyes", "c\nl\nyes",    "c\nl\nyes",    "c\nl\nno", "c",
-                          "l\nyes",    "y touch mend", "y touch spoil"};
+  const Words commands = {"f0",
+                          "f1",
+                          "f2",
+                          "f3",
+                          "f4",
+                          "c\nl\nyes",
+                          "c\nl\nyes",
+                          "c\nl\nyes",
+                          "c\nl\nno",
+                          "c",
+                          "l\nyes",
+                          "y touch mend",
+                          "y touch spoil",
+                          "y sh break u0",
+                          "y sh break u1",
+                          "y sh break u2"};
+  write_script("break", "sed -i 's/+ 1;/+* ;/' \"$1.p\"");
   write_script(
       "snap",
       "n=$(ls snaps | wc -l); mkdir snaps/$n; cp u*.p u*.sav good.p snaps/$n 2>/dev/null; true");
@@ -149,6 +164,10 @@ TEST_F(Saving, NoSourceIsLostInAnyOrderOfCommands) {
         } else {
           listed = current;
         }
+      }
+      if (command.starts_with("y sh break")) {
+        const std::string unit = command.substr(command.rfind(' ') + 1);
+        if (may_save[unit]) original[unit] = *file_in(step + 1, unit + ".p");
       }
       const std::string& answer = typed_lines.back();
       if ((answer == "yes" || answer == "no") && listed) {
