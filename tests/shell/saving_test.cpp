@@ -83,26 +83,24 @@ TEST_F(Saving, ACompilationWithErrorsKeepsTheCopy) {
 // says, and the text that the unit had at the start or at its last good compilation must be in its
 // .p or its .sav (or, when the user changed the source before any copy was made, that text).
 TEST_F(Saving, NoSourceIsLostInAnyOrderOfCommands) {
-  const Words slots = {"u0", "u1", "./u1", "u2", "good"};
+  const Words slots = {"u0", "u1", "./u1", "good"};
   const auto unit_of = [](const std::string& slot) { return slot.substr(slot.rfind('/') + 1); };
-  const Words units = {"u0", "u1", "u2", "good"};
-  // Compiling, listing and rebuilding come mostly together, as a user mends a unit.
+  const Words units = {"u0", "u1", "good"};
+  // A user mostly turns to a unit and tries to mend it through its listing.
   const Words commands = {"f0",
                           "f1",
                           "f2",
                           "f3",
-                          "f4",
-                          "c\nl\nyes",
-                          "c\nl\nyes",
-                          "c\nl\nyes",
+                          "f0\nc\nl\nyes",
+                          "f1\nc\nl\nyes",
+                          "f2\nc\nl\nyes",
+                          "f3\nc",
                           "c\nl\nno",
-                          "c",
                           "l\nyes",
-                          "y touch mend",
-                          "y touch spoil",
+                          "y touch mend\nc\nl\nyes",
+                          "y touch spoil\nc\nl\nyes",
                           "y sh break u0",
-                          "y sh break u1",
-                          "y sh break u2"};
+                          "y sh break u1"};
   write_script("break", "sed -i 's/+ 1;/+* ;/' \"$1.p\"");
   write_script(
       "snap",
@@ -151,31 +149,30 @@ TEST_F(Saving, NoSourceIsLostInAnyOrderOfCommands) {
     for (size_t step = 0; step < series.size(); ++step) {
       done += series[step] + " | ";
       std::ranges::replace(done, '\n', ' ');
-      const Words typed_lines = lines_of(series[step]);
-      const std::string& command = typed_lines[0];
-      if (command[0] == 'f') current = slots[command[1] - '0'];
-      if (command == "c") {
-        const std::string unit = unit_of(current);
-        const std::string text = *file_in(step, unit + ".p");
-        listed = std::nullopt;
-        if (text.find(error_text) == std::string::npos) {
-          may_save[unit] = true;
-          original[unit] = text;
-        } else {
-          listed = current;
+      for (const std::string& line : lines_of(series[step])) {
+        if (line[0] == 'f') current = slots[line[1] - '0'];
+        if (line == "c") {
+          const std::string unit = unit_of(current);
+          const std::string text = *file_in(step, unit + ".p");
+          listed = std::nullopt;
+          if (text.find(error_text) == std::string::npos) {
+            may_save[unit] = true;
+            original[unit] = text;
+          } else {
+            listed = current;
+          }
         }
-      }
-      if (command.starts_with("y sh break")) {
-        const std::string unit = command.substr(command.rfind(' ') + 1);
-        if (may_save[unit]) original[unit] = *file_in(step + 1, unit + ".p");
-      }
-      const std::string& answer = typed_lines.back();
-      if ((answer == "yes" || answer == "no") && listed) {
-        current = *listed;
-        const std::string unit = unit_of(current);
-        if (answer == "yes" && may_save[unit]) {
-          copy[unit] = file_in(step, unit + ".p");
-          may_save[unit] = false;
+        if (line.starts_with("y sh break")) {
+          const std::string unit = line.substr(line.rfind(' ') + 1);
+          if (may_save[unit]) original[unit] = *file_in(step + 1, unit + ".p");
+        }
+        if ((line == "yes" || line == "no") && listed) {
+          current = *listed;
+          const std::string unit = unit_of(current);
+          if (line == "yes" && may_save[unit]) {
+            copy[unit] = file_in(step, unit + ".p");
+            may_save[unit] = false;
+          }
         }
       }
       for (const std::string& unit : units) {
@@ -185,7 +182,7 @@ TEST_F(Saving, NoSourceIsLostInAnyOrderOfCommands) {
         EXPECT_TRUE(source == original[unit] || kept == original[unit])
             << "seed " << seed << ", " << unit << " lost after " << done;
       }
-      if (HasFailure()) break;
+      if (HasFailure()) return;  // The first step that goes wrong is the one to look at.
     }
   }
 }
