@@ -121,8 +121,7 @@ struct Translation {
 std::optional<Translation> translate(const std::string& name) {
   const Output here(base_name(name) + configuration.c_extension);
   const Output beside_source(name + configuration.c_extension);
-  const host::Exit exit = run_tool(configuration.compiler,
-                                   {host::file_argument(name + configuration.source_extension)});
+  const host::Exit exit = run_tool(configuration.compiler, {source_argument(name)});
   if (!succeeded(exit, here) && !succeeded(exit, beside_source)) return std::nullopt;
   return Translation{.c_name = beside_source.is_new() ? name : base_name(name),
                      .without_errors = exit.finished && exit.code == 0};

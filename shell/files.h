@@ -26,6 +26,10 @@ extern Files files;
 // The name with the extension that its kind gives it.
 std::string full_name(const File& file);
 
+// The unit's source as korc is given it, and so as errmess names it: in a form that no program
+// takes for an option, and that the listing generators cannot take for a diagnostic.
+std::string source_argument(const std::string& name);
+
 // The path of the unit's source, the same whatever name leads to it.
 std::string unit_path(const std::string& name);
 
