@@ -19,8 +19,7 @@ $I listmode.inc
   sentinel = -32767;      { line and column of entry 0, below every diagnostic }
   lastcolumn = 255;       { the last column that a diagnostic, or the position map, can hold }
   longesttext = 255;      { a stored text keeps its length in one character }
-  endmarker = 65535;      { the message number 255, 255 after the last message text }
-  largestnumber = 65534;  { the largest message number that can be stored }
+  largestnumber = 65535;  { the largest message number that can be stored }
 
 TYPE
   diagnostic = RECORD
@@ -33,6 +32,7 @@ VAR
   { end marker of two CHR(255); then the insertion texts as [length] [characters]. }
   buffer: ARRAY [1..textsize] OF CHAR;
   textpos: INTEGER;       { the next free index of the buffer }
+  textend: INTEGER;       { the index of the end marker, which a message 65535 looks like }
 
   { Entry 0 is the sentinel; 1 .. count are sorted by line, then column, in reading order }
   { among equals. }
@@ -64,9 +64,10 @@ BEGIN
           ' AT LINE ', line : 1, ' COL ', column : 1)
 END;
 
-{ Stores the end marker at k, so that every search of the message texts stops there. }
+{ Stores the end marker at k, where every search of the message texts stops. }
 PROCEDURE endtexts (k: INTEGER);
 BEGIN
+  textend := k;
   buffer[k] := CHR(255);
   buffer[k + 1] := CHR(255);
   textpos := k + 2
@@ -289,13 +290,14 @@ BEGIN
   num := 256 * ORD(buffer[k]) + ORD(buffer[k + 1])
 END;
 
-{ The index of the length of the message text of number n, or -1 when errtext has none. }
+{ The index of the length of the message text of number n, or -1 when errtext has none. The }
+{ search ends at the end marker's place, not at its value, so that 65535 is a number as others. }
 FUNCTION findtxt (n: INTEGER): INTEGER;
 VAR k: INTEGER;
 BEGIN
   k := 1;
-  WHILE (num(k) <> n) AND (num(k) <> endmarker) DO k := k + ORD(buffer[k + 2]) + 3;
-  IF num(k) = n THEN findtxt := k + 2 ELSE findtxt := -1
+  WHILE (k < textend) AND (num(k) <> n) DO k := k + ORD(buffer[k + 2]) + 3;
+  IF k < textend THEN findtxt := k + 2 ELSE findtxt := -1
 END;
 
 { Writes the message text whose length stands at t. With an insertion text (its length at ins, }

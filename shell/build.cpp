@@ -111,15 +111,20 @@ void link_program() {
   }
 }
 
-// Runs korc and returns the name of the C file without its extension. It is in the current
-// directory unless the environment file sends it to that of the source.
-std::optional<std::string> translate(const std::string& name) {
+struct Translation {
+  std::string c_name;   // The C file without its extension.
+  bool without_errors;  // Otherwise the C was made all the same, as the environment file allows.
+};
+
+// Runs korc. The C file is in the current directory unless the environment file sends it to that
+// of the source.
+std::optional<Translation> translate(const std::string& name) {
   const Output here(base_name(name) + configuration.c_extension);
   const Output beside_source(name + configuration.c_extension);
-  const host::Exit exit = run_tool(configuration.compiler,
-                                   {host::file_argument(name + configuration.source_extension)});
+  const host::Exit exit = run_tool(configuration.compiler, {source_argument(name)});
   if (!succeeded(exit, here) && !succeeded(exit, beside_source)) return std::nullopt;
-  return beside_source.is_new() ? name : base_name(name);
+  return Translation{.c_name = beside_source.is_new() ? name : base_name(name),
+                     .without_errors = exit.finished && exit.code == 0};
 }
 
 bool compile_c(const std::string& name) {
@@ -157,16 +162,18 @@ void compile_program() {
                 configuration.source_extension);
     return;
   }
-  const std::optional<std::string> translation = translate(name);
+  const std::optional<Translation> translation = translate(name);
   if (!translation) {
     report("\nPascal Compilation unsuccessful. \n\n");
     check_return_code("Listing generator", run_tool(configuration.error_lister, {}).code);
     return;
   }
-  files.saved_source.clear();
+  // The source is good: the next rebuild may replace its copy. Those of other units stay, and so
+  // does the copy of a source with errors in it.
+  if (translation->without_errors) files.saved_sources.erase(unit_path(name));
   report("Pascal Compiler successful\n");
   std::remove((name + configuration.listing_extension).c_str());
-  if (!compile_c(*translation))
+  if (!compile_c(translation->c_name))
     return report("\nC-compiler unsuccessful : errors occured in compile\n");
   report("C-compiler successful\n");
   link_program();

@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
+#include "host/process.h"
 #include "shell/configuration.h"
 #include "shell/console.h"
 #include "shell/help.h"
@@ -99,6 +102,19 @@ Files files;
 
 std::string full_name(const File& file) {
   return file.kind == Kind::Other ? file.name : file.name + configuration.source_extension;
+}
+
+std::string source_argument(const std::string& name) {
+  const std::string source = name + configuration.source_extension;
+  const bool begins_like_a_number = std::isdigit(static_cast<unsigned char>(source.front()));
+  return begins_like_a_number ? "./" + source : host::file_argument(source);
+}
+
+std::string unit_path(const std::string& name) {
+  const std::string source = name + configuration.source_extension;
+  std::error_code unreadable;
+  const std::filesystem::path path = std::filesystem::weakly_canonical(source, unreadable);
+  return unreadable ? source : path.string();
 }
 
 bool file_exists(const std::string& name) { return std::ifstream(name).is_open(); }

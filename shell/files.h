@@ -1,6 +1,7 @@
 // The files that the shell keeps in mind: the current one, the last of each kind, and a table.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,21 @@ struct File {
 struct Files {
   File current;
   std::string program, module, other;  // Empty when none is remembered.
-  std::string saved_source;  // The unit whose source was saved since the last good compilation.
+  // The units whose source was copied since the shell started or since their last good
+  // compilation, known by unit_path: each keeps its first copy until then.
+  std::set<std::string> saved_sources;
 };
 extern Files files;
 
 // The name with the extension that its kind gives it.
 std::string full_name(const File& file);
+
+// The unit's source as korc is given it, and so as errmess names it: in a form that no program
+// takes for an option, and that the listing generators cannot take for a diagnostic.
+std::string source_argument(const std::string& name);
+
+// The path of the unit's source, the same whatever name leads to it.
+std::string unit_path(const std::string& name);
 
 // Whether the file opens for reading.
 bool file_exists(const std::string& name);

@@ -41,6 +41,15 @@ bool reads_as_diagnostic(const std::string& line) {
   return at == line.size() || line[at] == ' ';
 }
 
+// The unit whose source errmess names: without the "./" that the shell may have put before it for
+// korc.
+std::string unit_named(const std::string& source) {
+  const std::string name = without_extension(source, configuration.source_extension);
+  constexpr std::string_view here = "./";
+  const std::string unmarked = name.substr(name.starts_with(here) ? here.size() : 0);
+  return source_argument(unmarked) == source ? unmarked : name;
+}
+
 // The source of the last diagnostics, made the current file if it can be. The first line of
 // errmess names it unless that line is blank or reads as a diagnostic, as the listing generator
 // sees it too: then it is the current file, and the generator must be told so.
@@ -53,8 +62,8 @@ std::optional<Listed> find_listed_source() {
   const std::string& first = lines.front();
   if (first.find_first_not_of(' ') == first.npos || reads_as_diagnostic(first))
     return Listed{.named_in_diagnostics = false};
-  const std::string name = without_extension(first, configuration.source_extension);
-  if (name != host::file_argument(files.current.name) && !switch_to_file(name)) return std::nullopt;
+  if (first != source_argument(files.current.name) && !switch_to_file(unit_named(first)))
+    return std::nullopt;
   return Listed{.named_in_diagnostics = true};
 }
 
@@ -72,10 +81,11 @@ bool confirm_rebuild(const std::string& source, const std::string& listing) {
   return answer_begins_with('y');
 }
 
-// The copy is made once, and so keeps the text from before a series of attempts at mending. The
-// source itself stays in place in case the rebuild fails.
+// The copy is made once for each unit, and so keeps the text from before a series of attempts at
+// mending it. The source itself stays in place in case the rebuild fails.
 bool save_source(const std::string& name) {
-  if (files.saved_source == name) return true;
+  const std::string unit = unit_path(name);
+  if (files.saved_sources.contains(unit)) return true;
   const std::string copy = name + configuration.saved_extension;
   std::printf("\nSaving old pascal source to %s\n", copy.c_str());
   std::error_code failed;
@@ -84,7 +94,7 @@ bool save_source(const std::string& name) {
   if (failed)
     std::printf("Failed to save source file\n");
   else
-    files.saved_source = name;
+    files.saved_sources.insert(unit);
   return !failed;
 }
 

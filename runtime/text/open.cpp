@@ -78,11 +78,14 @@ void attach(f_text* f, std::FILE* stream) {
     refuse(f, f->reading ? Message::CannotOpenForReading : Message::CannotOpenForWriting);
 }
 
-// The console starts at a line end, so that nothing is read before the program asks for it.
+// A file starts at its first character. So does INPUT on the console, since the program asks for
+// it by resetting INPUT: the same lines are read whether the text is named or comes on standard
+// input. Another file on the console starts at a line end, so that it takes no character from
+// INPUT, and nothing is read before the program asks for it.
 void start_reading(f_text* f) {
   attach(f, f->console_input ? stdin : open_input(f->name));
-  if (f->console_input) {
-    std::clearerr(stdin);
+  if (f->console_input) std::clearerr(stdin);
+  if (f->console_input && f != &f_inpu) {
     f->eoln = true;
     f->win.dow = ' ';
   } else if (f->stream) {

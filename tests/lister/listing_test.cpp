@@ -142,6 +142,28 @@ TEST(Tabrixo, SaysWhereTheSourceIsNotWhereTheDiagnosticPoints) {
                                       }));
 }
 
+// The texts end in a marker of two characters 255, which a message number 65535 is stored as too:
+// such a diagnostic has its own text, or shows its number, never what lies after the marker.
+TEST(Tabrixo, ShowsTheMessageOfTheLargestNumberAsAnyOther) {
+  const struct {
+    std::string texts, message;
+  } cases[] = {
+      {message_texts, "! Fatal at 1: 65535"},
+      {message_texts + "65535 Number @ has a text.\n", "! Fatal at 1: Number x has a text."},
+      {"65535 Number @ has a text.\n" + message_texts, "! Fatal at 1: Number x has a text."},
+  };
+  for (const auto& [texts, message] : cases) {
+    Listing listing("prog.p\n65535 1 1 x\n1213 1 3 Y\n");
+    listing.box.write("errtext", texts);
+    const Outcome outcome = listing.run(tabrixo);
+    EXPECT_EQ(outcome.status, 0) << outcome;
+    EXPECT_EQ(outcome.out, joined({"  PROGRAM p;", "! 1 2        ", message,
+                                   "! Error at 2: Identifier Y not declared.", "  BEGIN",
+                                   "    x := y + z", "  END."}))
+        << texts;
+  }
+}
+
 TEST(Quen, ListsOnlyTheMarkedLinesUnderTheirNumbers) {
   const Listing listing("prog.p\n1213 3 8 Y\n1298 3 13\n1298 9 1 x\n\n  \n");
   EXPECT_EQ(listing.run(quen).out, joined({
@@ -181,6 +203,7 @@ TEST(Listing, TakesTheFirstLineOfErrmessAsTheSourcesName) {
             joined({"    1:\tBEGIN END.", "      \t1          ", "Error at 1: Expected x here."}));
 }
 
+// INPUT is the source named on the command line or the standard input, whose lines are the same.
 TEST(Listing, ReadsAFirstLineThatIsADiagnosticAsOneAndListsInput) {
   const struct {
     std::string first, message;
@@ -191,19 +214,30 @@ TEST(Listing, ReadsAFirstLineThatIsADiagnosticAsOneAndListsInput) {
   };
   for (const auto& [first, message] : cases) {
     const Listing listing(first + "\n1213 2 1\n");
-    const Outcome outcome = listing.run(quen, {"INPUT=prog.p"});
-    EXPECT_EQ(outcome.status, 0) << first << "\n" << outcome;
-    EXPECT_EQ(outcome.out,
-              joined({"    1:\tPROGRAM p;", "      \t1          ", message, "    2:\tBEGIN",
-                      "      \t1     ", "Error at 1: Identifier @ not declared."}))
-        << first;
+    for (const Outcome& outcome :
+         {listing.run(quen, {"INPUT=prog.p"}), listing.run(quen, {"prog.p"}),
+          listing.box.run({quen}, {.input = program})}) {
+      EXPECT_EQ(outcome.status, 0) << first << "\n" << outcome;
+      EXPECT_EQ(outcome.out,
+                joined({"    1:\tPROGRAM p;", "      \t1          ", message, "    2:\tBEGIN",
+                        "      \t1     ", "Error at 1: Identifier @ not declared."}))
+          << first;
+    }
   }
+  const Listing listing("1213 2 3\n");
+  EXPECT_EQ(listing.box.run({tabrixo}, {.input = "\n\tx\n"}).out,
+            joined({"  ", "  \tx", "! \t 1", "! Error at 1: Identifier @ not declared."}));
+  EXPECT_EQ(listing.box.run({quen}, {.input = ""}).out,
+            joined({"Unexpected eof    --- no sourceline ---", "      \t  1",
+                    "Error at 1: Identifier @ not declared."}));
 }
 
 TEST(Listing, WithoutErrmessListsTheWholeSourceOrSaysThatItIsMissing) {
   const Listing listing("");
-  EXPECT_EQ(listing.run(tabrixo, {"INPUT=prog.p"}).out,
-            joined({"  PROGRAM p;", "  BEGIN", "    x := y + z", "  END."}));
+  const std::string whole = joined({"  PROGRAM p;", "  BEGIN", "    x := y + z", "  END."});
+  EXPECT_EQ(listing.run(tabrixo, {"INPUT=prog.p"}).out, whole);
+  EXPECT_EQ(listing.box.run({tabrixo}, {.input = program}).out, whole);
+  EXPECT_EQ(listing.box.run({tabrixo}, {.input = ""}).out, "");
   EXPECT_EQ(listing.run(quen).out, "File  errmess  not found!\n");
 }
 

@@ -100,6 +100,26 @@ TEST_F(Files, NamesHaveALimit) {
   EXPECT_EQ(std::getchar(), 'n');
 }
 
+// INPUT, reset by the program, is read from its first character as a named file is; at the start,
+// and for another file on the console, the console is at a line end, so that nothing is read
+// before the program asks for it and no file takes a character from INPUT.
+TEST_F(Files, ResettingInputOnTheConsoleStartsAtItsFirstCharacter) {
+  type("ab\n");
+  f_assg(&f_inpu, "INPUT", 0);
+  EXPECT_TRUE(f_inpu.eoln && f_inpu.win.dow == ' ');
+  f_rset(&file, "F", "");
+  EXPECT_TRUE(file.eoln && file.win.dow == ' ');
+  f_rset(&f_inpu, "INPUT", nullptr);
+  EXPECT_TRUE(!f_inpu.eoln && f_inpu.win.dow == 'a');
+  f_get_(&file);
+  EXPECT_TRUE(!file.eoln && file.win.dow == 'b');
+
+  type("");
+  f_rset(&f_inpu, "INPUT", nullptr);
+  EXPECT_TRUE(f_inpu.eof && f_inpu.eoln);
+  f_free(&f_inpu);
+}
+
 TEST_F(Files, TypedFilesKeepEveryByte) {
   f_ilof(a_intg) numbers;
   std::memset(&numbers, 0xff, sizeof numbers);  // as a variable on the stack may be

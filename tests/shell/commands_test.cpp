@@ -108,6 +108,13 @@ TEST_F(Commands, BatchAndListingTurnToTheUnitThatWasCompiled) {
                           " or recompile a\n", "  Current file is a.p\n"}));
   EXPECT_THAT(said, lacks("Creating KORVEX listing file"));
   EXPECT_THAT(box.read("zamb.bat"), testing::StartsWith("cl /c /AL a.c  \n"));
+
+  // korc is given a name that begins with a digit behind "./", which errmess then shows.
+  box.write("1 2 3 x.p", "PROGRAM x;\nBEGIN\nEND.\n");
+  box.write("errmess", "./1 2 3 x.p\n1201 2 1\n");
+  EXPECT_THAT(talk("l\nn\n", {"1 2 3 x.p", "a.p"}),
+              says({"\nCurrent file changed to 1 2 3 x.p\n", "Creating KORVEX listing file\n"}));
+  EXPECT_THAT(box.read("1 2 3 x.lst"), testing::HasSubstr("  BEGIN\n! 1     \n"));
 }
 
 TEST_F(Commands, AChildGetsTheRestOfTheInputAndTheInterrupt) {

@@ -191,13 +191,16 @@ TEST_F(Cycle, AModuleIsCompiledAndUsedAndTheBatchFileBuildsTheProgram) {
 }
 
 TEST_F(Cycle, NamesWithBlanksAndDashesGoThroughEveryStep) {
-  // A name that begins with "-" is an option of vint, unless it is given with its directory.
-  for (const std::string name : {"my prog", "./-x"}) {
+  // A name that begins with "-" is an option of vint, unless it is given with its directory. One
+  // that begins with three numbers must not make errmess look as if it named no source, or quen
+  // would list what is typed to vint.
+  for (const std::string name : {"my prog", "2024 01 05 notes", "./-x"}) {
     box.write(name + ".p", wrong_source);
     EXPECT_THAT(talk("c\nl\ny\nc\nr\n\nb\ny sh zamb.bat\n", {name + ".p"}),
-                says({"Pascal Compilation unsuccessful", "Pascal source " + name + ".p updated",
-                      "Linkage complete", "running  " + name + ".exe \n\nhello 42\n",
-                      "Batch  file  zamb.bat  created", "running  sh zamb.bat\n\n\n"}))
+                says({"Pascal Compilation unsuccessful", "    4:\t\ti := 1 +* ;\n",
+                      "Pascal source " + name + ".p updated", "Linkage complete",
+                      "running  " + name + ".exe \n\nhello 42\n", "Batch  file  zamb.bat  created",
+                      "running  sh zamb.bat\n\n\n"}))
         << name;
     EXPECT_EQ(box.read(name + ".p"), mended_source) << name;
   }
