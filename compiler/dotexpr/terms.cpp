@@ -237,6 +237,16 @@ constexpr std::array<std::pair<Code, Base>, 8> conversion_types = {{{Code::Rvect
                                                                     {Code::Civector, Cinter},
                                                                     {Code::Cimatrix, Cinter}}};
 
+// The part of -x that the request wants is minus a part of x: its bounds change places, for the
+// lower bound of -x is minus the upper bound of x.
+void negate(Request& request, bool& adding) {
+  adding = !adding;
+  if (request.bound == Sym::Inf)
+    request.bound = Sym::Sup;
+  else if (request.bound == Sym::Sup)
+    request.bound = Sym::Inf;
+}
+
 binnode* function_component(const worknode* node, Request request, bool& adding) {
   const std::vector<const worknode*> arguments = arguments_of(node);
   if (arguments.empty()) return unknown_operand();
@@ -260,7 +270,7 @@ binnode* function_component(const worknode* node, Request request, bool& adding)
       request.type = request.type == Inter ? Cinter : Compl;
       return d_gfuncarg(first, request, adding);
     case Code::Conj:
-      if (request.component == Sym::Im) adding = !adding;
+      if (request.component == Sym::Im) negate(request, adding);
       return d_gfuncarg(first, request, adding);
     case Code::Compl: {
       const bool imaginary = request.component == Sym::Im;
@@ -271,7 +281,7 @@ binnode* function_component(const worknode* node, Request request, bool& adding)
       return d_gfuncarg(chosen, request, adding);
     }
     case Code::Herm:
-      if (request.component == Sym::Im) adding = !adding;
+      if (request.component == Sym::Im) negate(request, adding);
       [[fallthrough]];
     case Code::Transp:
       std::swap(request.row, request.column);
