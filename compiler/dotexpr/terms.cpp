@@ -679,10 +679,25 @@ binnode* d_gaddsum(const worknode* sum) {
     return nullptr;
   }
   binnode* body = d_termchain(to->right);
-  binnode* loop = d_mkfor(bincopy(assign->left->info.variable), bincopy(assign->right->parse),
-                          bincopy(to->left->parse), body, to->code == Code::Downto);
+  // As in a FOR statement, both bounds are worked out once, in their order, and before the
+  // control variable changes.
+  binnode* start = bincopy(assign->right->parse);
+  binnode* limit = bincopy(to->left->parse);
+  binnode* bounds = nullptr;
+  const auto keep = [&bounds](binnode*& bound, std::string_view prefix) {
+    if (binkind(bound) == Sym::cIcon) return;
+    const Name variable = binlocalvar(prefix, stdtype(Sym::Integer));
+    d_appendstm(bounds, d_mkassign(d_sym(variable), bound));
+    bound = d_sym(variable);
+  };
+  if (binkind(limit) != Sym::cIcon) {
+    keep(start, "Nb");
+    keep(limit, "Ne");
+  }
+  binnode* loop =
+      d_mkfor(bincopy(assign->left->info.variable), start, limit, body, to->code == Code::Downto);
   if (!loop) d_check("'result' is NIL", sum, this_file);
-  return loop;
+  return d_stmlist({bounds, loop});
 }
 
 binnode* dp2entry(const worknode* term) {
