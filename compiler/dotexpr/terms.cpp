@@ -168,6 +168,18 @@ struct Request {
 
 binnode* unknown_operand() { return d_mkreal("???"); }
 
+// The checks that the operands formed since the last take_checks need before they are used: that
+// the bounds of each INTVAL(a, b) are in order.
+binnode* operand_checks = nullptr;
+
+binnode* take_checks() { return std::exchange(operand_checks, nullptr); }
+
+void add_check(binnode* check) {
+  for (const binnode* earlier : binelements(Sym::Semicolon, operand_checks))
+    if (binsametree(earlier, check)) return;
+  d_appendstm(operand_checks, check);
+}
+
 // The element of a described variable at the request's indices, and its part.
 binnode* d_gvarelem(const VarInfo& info, const Request& request) {
   if (!info.variable) {
@@ -227,6 +239,10 @@ std::vector<const worknode*> arguments_of(const worknode* function) {
 
 binnode* d_gfuncarg(const worknode* node, Request request, bool& adding);
 
+bool has_imaginary_part(Base base) {
+  return base == Compl || base == CDot || base == Cinter || base == CIDot;
+}
+
 // The argument of a conversion function, as the type it converts to.
 constexpr std::array<std::pair<Code, Base>, 8> conversion_types = {{{Code::Rvector, Real},
                                                                     {Code::Rmatrix, Real},
@@ -247,6 +263,14 @@ void negate(Request& request, bool& adding) {
     request.bound = Sym::Inf;
 }
 
+// The part of an argument that the request wants, of the argument's own type.
+binnode* argument_part(const worknode* argument, Request request) {
+  request.type = argument->basetype;
+  bool adding = true;
+  binnode* part = d_gfuncarg(argument, request, adding);
+  return adding ? part : binjoin(Sym::UnaryMinus, nullptr, part);
+}
+
 binnode* function_component(const worknode* node, Request request, bool& adding) {
   const std::vector<const worknode*> arguments = arguments_of(node);
   if (arguments.empty()) return unknown_operand();
@@ -255,8 +279,10 @@ binnode* function_component(const worknode* node, Request request, bool& adding)
   switch (node->code) {
     case Code::Intval: {
       const worknode* chosen = second && request.bound == Sym::Sup ? second : first;
-      request.type = chosen->basetype;
       request.bound = Sym::Unknown;
+      if (second)
+        add_check(d_mkboundcheck(argument_part(first, request), argument_part(second, request)));
+      request.type = chosen->basetype;
       return d_gfuncarg(chosen, request, adding);
     }
     case Code::Inf:
@@ -300,6 +326,8 @@ binnode* function_component(const worknode* node, Request request, bool& adding)
 
 // One component of a function value: the request carries the part and the indices wanted.
 binnode* d_gfuncarg(const worknode* node, Request request, bool& adding) {
+  // A real number or an interval is taken as a complex one whose imaginary part is 0.
+  if (request.component == Sym::Im && !has_imaginary_part(node->basetype)) return d_mkreal("0.0");
   switch (node->kind) {
     case Kind::Var:
       if (node->basetype == Int) request.type = Int;
@@ -581,6 +609,8 @@ struct Factors {
   Request left, right;
   binnode* x = nullptr;
   binnode* y = nullptr;
+  binnode* x_checks = nullptr;  // what x and y need checked first
+  binnode* y_checks = nullptr;
   Name counter = Name::None;
   bool loop = false;
 };
@@ -593,10 +623,12 @@ bool product_factors(const worknode* product, Accumulation& accumulation, Factor
   const auto take_left = [&](Name i, Name j) {
     f.left = element_request(first, i, j);
     f.x = d_goperand(first, f.left);
+    f.x_checks = take_checks();
   };
   const auto take_right = [&](Name i, Name j) {
     f.right = element_request(second, i, j);
     f.y = d_goperand(second, f.right);
+    f.y_checks = take_checks();
   };
   const Structure s1 = first->structure, s2 = second->structure;
   if (s1 == Structure::Scalar) {
@@ -653,13 +685,18 @@ binnode* d_gaddmul(const worknode* product) {
   Factors factors;
   if (!product_factors(product, accumulation, factors)) return nullptr;
 
+  // The checks of an identity element are left out: its value is not used, and an INTVAL of such
+  // elements has equal bounds.
   binnode* statements = nullptr;
   if (factors.left.identity) {
-    statements = simple_accumulation(second, second->basetype, factors.y, accumulation);
+    statements = d_stmlist(
+        {factors.y_checks, simple_accumulation(second, second->basetype, factors.y, accumulation)});
   } else if (factors.right.identity) {
-    statements = simple_accumulation(first, first->basetype, factors.x, accumulation);
+    statements = d_stmlist(
+        {factors.x_checks, simple_accumulation(first, first->basetype, factors.x, accumulation)});
   } else {
-    statements = product_accumulation(product, factors.x, factors.y, accumulation);
+    statements = d_stmlist({factors.x_checks, factors.y_checks,
+                            product_accumulation(product, factors.x, factors.y, accumulation)});
   }
   if (factors.loop) {
     // The inner index runs over the summation range of the first factor as written.
@@ -718,8 +755,9 @@ binnode* dp2entry(const worknode* term) {
     case Kind::Func: {
       Request request = element_request(term, frame.row, frame.column);
       binnode* x = d_goperand(term, request);
-      statements = simple_accumulation(term, term->basetype, x,
-                                       {false, request.identity, frame.row, frame.column});
+      statements = d_stmlist(
+          {take_checks(), simple_accumulation(term, term->basetype, x,
+                                              {false, request.identity, frame.row, frame.column})});
       break;
     }
     case Kind::Op:

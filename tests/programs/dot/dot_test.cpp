@@ -439,6 +439,14 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomExpressions, testing::Values(1u, 2u, 3u, 4
 
 // ---- Conformity checks --------------------------------------------------------------------------
 
+// The text of a run-time message, from the message file.
+std::string message_text(int number) {
+  const std::string messages = read_file(source_dir / "runtime/core/o_msg1.h");
+  const std::string key = "{ " + std::to_string(number) + ", \"";
+  const size_t at = messages.find(key) + key.size();
+  return messages.substr(at, messages.find("\\n", at) - at);
+}
+
 struct Conformity {
   const char* statement;
   int message;
@@ -469,10 +477,7 @@ TEST_P(ConformityCheck, TrapsWithItsMessage) {
   const Sandbox box;
   const Outcome outcome = box.run({box.build("conform", source)});
   EXPECT_EQ(outcome.out, "");
-  const std::string messages = read_file(source_dir / "runtime/core/o_msg1.h");
-  const std::string key = "{ " + std::to_string(check.message) + ", \"";
-  const size_t at = messages.find(key) + key.size();
-  EXPECT_THAT(outcome.err, HasSubstr(messages.substr(at, messages.find("\\n", at) - at)));
+  EXPECT_THAT(outcome.err, HasSubstr(message_text(check.message)));
 }
 
 std::string conformity_name(const testing::TestParamInfo<Conformity>& info) {
@@ -492,6 +497,43 @@ TEST(ConformityCheck, OfAScalarProductStaysWithoutIndexChecks) {
   EXPECT_EQ(outcome.out, "");
   EXPECT_THAT(outcome.err, HasSubstr("scalar product"));
 }
+
+// ---- INTVAL with its bounds the wrong way round -------------------------------------------------
+
+// Each statement takes INTVAL(a, b) with a > b in one part of one element at least, as a whole
+// interval, as one of its bounds, in a product, in a SUM, or under CONJ. b = 1 < a = 2; w[2] <
+// v[2]; Q[3, 2] < P[3, 2]; c and e are in order in their real parts but not in their imaginary
+// ones; c has a positive imaginary part, which a real number, taken as complex, has not.
+constexpr const char* reversed_intervals[] = {
+    "r := ##(INTVAL(a, b))",      "x := #*(SUP(INTVAL(a, b)) * v[1])",
+    "iv := ##(INTVAL(v, w))",     "r := ##(FOR i := 1 TO 3 SUM (v[i] * INTVAL(v[i], w[i])))",
+    "iv := ##(INTVAL(P, Q) * v)", "z := ##(CONJ(INTVAL(c, e)))",
+    "z := ##(INTVAL(c, b))",
+};
+
+class ReversedInterval : public testing::TestWithParam<const char*> {};
+
+TEST_P(ReversedInterval, StopsTheProgramAsOutsideAnExpression) {
+  const std::string source =
+      "PROGRAM reversed(OUTPUT);\n"
+      "VAR a, b, x: REAL; v, w: RVECTOR[1..3]; P, Q: RMATRIX[1..3, 1..3]; c, e: COMPLEX;\n"
+      "  r: INTERVAL; iv: IVECTOR[1..3]; z: CINTERVAL; i, j: INTEGER;\n"
+      "BEGIN\n"
+      "  a := 2; b := 1; c.RE := 1; c.IM := 1; e.RE := 2; e.IM := 0;\n"
+      "  FOR i := 1 TO 3 DO BEGIN\n"
+      "    v[i] := i; w[i] := i;\n"
+      "    FOR j := 1 TO 3 DO BEGIN P[i, j] := 0; Q[i, j] := 0 END\n"
+      "  END;\n"
+      "  w[2] := 1; Q[3, 2] := -1;\n  " +
+      std::string(GetParam()) + ";\n  WRITELN('not stopped')\nEND.\n";
+  const Sandbox box;
+  const Outcome outcome = box.run({box.build("reversed", source)});
+  EXPECT_NE(outcome.status, 0);
+  EXPECT_EQ(outcome.out, "");
+  EXPECT_THAT(outcome.err, HasSubstr(message_text(410)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, ReversedInterval, testing::ValuesIn(reversed_intervals));
 
 // ---- Abandoned #-expressions --------------------------------------------------------------------
 
