@@ -376,21 +376,16 @@ std::optional<ElementParts> element_parts(Base base) {
   }
 }
 
-// An element of ID, alone or with zero parts, is accumulated only on the diagonal: there its
-// parts are 1. Returns whether the values are such an element.
-bool take_identity_element(std::vector<binnode*>& values) {
-  bool any_conditional = false, all_identity = true;
-  for (binnode* value : values) {
-    binnode* inner = binkind(value) == Sym::UnaryMinus ? binright(value) : value;
-    any_conditional = any_conditional || is_conditional(inner);
-    all_identity = all_identity && (is_conditional(inner) || is_zero_literal(value));
+// An element of ID, alone or with imaginary parts 0, is 1 on the diagonal and 0 elsewhere: it is
+// accumulated only on the diagonal, and there a product with it is its other factor. Returns
+// whether the values are such an element, and then makes their conditionals 1.
+bool take_identity_element(std::vector<binnode*>& values, const std::vector<Component>& parts) {
+  for (size_t index = 0; index < values.size(); ++index) {
+    const bool imaginary = parts[index].component == Sym::Im;
+    if (imaginary ? !is_zero_literal(values[index]) : !is_conditional(values[index])) return false;
   }
-  if (!any_conditional || !all_identity) return false;
-  for (binnode*& value : values) {
+  for (binnode*& value : values)
     if (is_conditional(value)) value = d_mkreal("1.0");
-    if (binkind(value) == Sym::UnaryMinus && is_conditional(binright(value)))
-      value = binjoin(Sym::UnaryMinus, nullptr, d_mkreal("1.0"));
-  }
   return true;
 }
 
@@ -414,7 +409,7 @@ binnode* d_gfuncelem(const worknode* node, Request& request) {
     if (!adding) value = binjoin(Sym::UnaryMinus, nullptr, value);
     values.push_back(value);
   }
-  request.identity = take_identity_element(values);
+  request.identity = take_identity_element(values, components);
   if (values.size() == 1) return values.front();
 
   const Name auxiliary = binlocalvar(parts->prefix, stdtype(parts->auxiliary_type));

@@ -1,12 +1,14 @@
 { Conversions of parts of arrays, HERM, CONJ, INTVAL, COMPL, RE, IM, INF and SUP, and a }
 { loop running downward, each with its value worked out by hand. CONJ and HERM of complex }
-{ intervals negate the imaginary part, whose bounds change places. }
+{ intervals negate the imaginary part, whose bounds change places; CONJ(COMPL(ID(A), ID(A))) }
+{ is 1 - i on its diagonal. }
 PROGRAM functions(OUTPUT);
 VAR x: REAL; z: COMPLEX; v: RVECTOR[1..3]; A: RMATRIX[1..3, 1..3];
     s: ARRAY [0..2] OF REAL; i, j: INTEGER;
     cm: CMATRIX[1..2, 1..2]; cv, cr: CVECTOR[1..2];
     iv: IVECTOR[1..2]; r: INTERVAL;
     zi, wi, q: CINTERVAL; zm: CIMATRIX[1..1, 1..1]; u: RVECTOR[0..0]; zv: CIVECTOR[1..1];
+    cw: CVECTOR[1..3];
 BEGIN
   FOR i := 1 TO 3 DO BEGIN v[i] := i; s[i-1] := 10*i; FOR j := 1 TO 3 DO A[i, j] := 10*i + j END;
   x := #*(RVECTOR(A[2, *]) * v);
@@ -43,6 +45,8 @@ BEGIN
   WRITELN(zv[1].IM.INF, zv[1].IM.SUP);
   r := ##(IM(CONJ(zi)) - IM(zi));
   WRITELN(r.INF, r.SUP);
+  cw := #*(CONJ(COMPL(ID(A), ID(A))) * v);
+  WRITELN(cw[2].RE, cw[2].IM);
   { expect:  1.340000000000000E+002 }
   { expect:  1.460000000000000E+002 }
   { expect:  1.400000000000000E+002 }
@@ -57,4 +61,5 @@ BEGIN
   { expect:  3.000000000000000E+000-7.000000000000000E+000 }
   { expect: -4.000000000000000E+000-3.000000000000000E+000 }
   { expect: -8.000000000000000E+000-6.000000000000000E+000 }
+  { expect:  2.000000000000000E+000-2.000000000000000E+000 }
 END.
