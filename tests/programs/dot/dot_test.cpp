@@ -164,7 +164,8 @@ class Generator {
         const std::string letter = std::string(1, "rciz"[type]) + std::to_string(copy);
         declare("s" + letter, type, 0, 0, 0);
         declare("v" + letter, type, 1, lower_bounds[pick(4)], 0);
-        declare("m" + letter, type, 2, lower_bounds[pick(4)], lower_bounds[pick(4)]);
+        const int row = lower_bounds[pick(4)], column = lower_bounds[pick(4)];
+        declare("m" + letter, type, 2, row, column);
       }
     }
     declare("k0", K, 0, 0, 0);
@@ -364,7 +365,10 @@ class Generator {
         offer([&] { return call("INF", argument(d, Z), C, lower); });
         offer([&] { return call("SUP", argument(d, Z), C, upper); });
         offer([&] { return call("COMPL", argument(d, R), C, complex_of_real); });
-        offer([&] { return call("COMPL", argument(d, R), argument(d, R), C, complex); });
+        offer([&] {
+          const Expression re = argument(d, R), im = argument(d, R);
+          return call("COMPL", re, im, C, complex);
+        });
         break;
       case I:
         offer([&] { return call("RE", argument(d, Z), I, real_part); });
@@ -383,8 +387,9 @@ class Generator {
         offer([&] { return call("COMPL", argument(d, I), Z, complex_of_real); });
         offer([&] {
           // One part an interval at least.
-          const Type re = pick(3) == 0 ? R : I, im = re == R || chance(50) ? I : R;
-          return call("COMPL", argument(d, re), argument(d, im), Z, complex);
+          const Type re_type = pick(3) == 0 ? R : I, im_type = re_type == R || chance(50) ? I : R;
+          const Expression re = argument(d, re_type), im = argument(d, im_type);
+          return call("COMPL", re, im, Z, complex);
         });
         break;
       case K: break;
@@ -456,6 +461,12 @@ class Generator {
     return operand(dimensions, below(allowed), control);
   }
 
+  // A product of two factors of these shapes, drawn in their order.
+  Expression factors(int left, int right, Type allowed, const std::string& control = "") {
+    const Expression x = factor(left, allowed, control);
+    return product(x, factor(right, allowed, control));
+  }
+
   // x * y by the shapes of the factors; the right one now and then negated.
   Expression product(const Expression& x, Expression y) {
     if (chance(25)) {
@@ -500,8 +511,8 @@ class Generator {
           break;
         }
         [[fallthrough]];
-      case 1: summand = product(factor(0, allowed, c), factor(dimensions, allowed, c)); break;
-      default: summand = product(factor(dimensions, allowed, c), factor(0, allowed, c));
+      case 1: summand = factors(0, dimensions, allowed, c); break;
+      default: summand = factors(dimensions, 0, allowed, c);
     }
     std::string heading;
     switch (pick(4)) {
@@ -525,13 +536,13 @@ class Generator {
   Expression term(int dimensions, Type allowed, int number) {
     switch (pick(5)) {
       case 0: return factor(dimensions, allowed);
-      case 1: return product(factor(0, allowed), factor(dimensions, allowed));
+      case 1: return factors(0, dimensions, allowed);
       case 2:
-        if (dimensions == 0) return product(factor(1, allowed), factor(1, allowed));
-        return product(factor(dimensions, allowed), factor(0, allowed));
+        if (dimensions == 0) return factors(1, 1, allowed);
+        return factors(dimensions, 0, allowed);
       case 3:
         if (dimensions == 0) return constant();
-        return product(factor(2, allowed), factor(dimensions, allowed));
+        return factors(2, dimensions, allowed);
       default: return sum(dimensions, allowed, number);
     }
   }
