@@ -12,6 +12,19 @@ constexpr std::int32_t index_trap = 0x1300;
 constexpr std::int32_t message_item = 0x7E00;
 constexpr std::int32_t one_item_slots = 2;
 
+// The trap of INTVAL(a, b) with a > b: an argument error, with the run-time's message for it.
+constexpr std::int32_t argument_trap = 0x1200;
+constexpr std::int32_t reversed_bounds_message = 410;
+
+// e_trap((a_btyp) code, 2, 0x7E00, message)
+binnode* d_mktrap(std::int32_t code, int message) {
+  binnode* cast = binnew(Sym::RightParen);
+  binlside(cast, binnewsym(namelookup("a_btyp")));
+  binappend(cast, binnewvalue(code));
+  return d_mkcall("e_trap", {cast, binnewvalue(one_item_slots), binnewvalue(message_item),
+                             binnewvalue(message)});
+}
+
 }  // namespace
 
 binnode* d_sym(Name name) { return binnewsym(name); }
@@ -50,12 +63,14 @@ binnode* d_mkif(binnode* condition, binnode* statement) {
 binnode* d_mkequal(binnode* a, binnode* b, Sym relation) { return binjoin(relation, a, b); }
 
 binnode* d_mkcheck(binnode* a, binnode* b, int message) {
-  binnode* code = binnew(Sym::RightParen);
-  binlside(code, binnewsym(namelookup("a_btyp")));
-  binappend(code, binnewvalue(index_trap));
-  return d_mkif(d_mkequal(a, b, Sym::NotEqual),
-                d_mkcall("e_trap", {code, binnewvalue(one_item_slots), binnewvalue(message_item),
-                                    binnewvalue(message)}));
+  return d_mkif(d_mkequal(a, b, Sym::NotEqual), d_mktrap(index_trap, message));
+}
+
+// IF NOT r_le(lower, upper) THEN e_trap(...): as outside a #-expression, a NaN bound stops the
+// program too.
+binnode* d_mkboundcheck(binnode* lower, binnode* upper) {
+  return d_mkif(binjoin(Sym::Not, nullptr, d_mkcall("r_le", {lower, upper})),
+                d_mktrap(argument_trap, reversed_bounds_message));
 }
 
 binnode* d_mkreal(std::string_view text) { return binnewtext(text, Sym::cRcon); }

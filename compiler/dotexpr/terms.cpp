@@ -168,6 +168,18 @@ struct Request {
 
 binnode* unknown_operand() { return d_mkreal("???"); }
 
+// The checks that the operands formed since the last take_checks need before they are used: that
+// the bounds of each INTVAL(a, b) are in order.
+binnode* operand_checks = nullptr;
+
+binnode* take_checks() { return std::exchange(operand_checks, nullptr); }
+
+void add_check(binnode* check) {
+  for (const binnode* earlier : binelements(Sym::Semicolon, operand_checks))
+    if (binsametree(earlier, check)) return;
+  d_appendstm(operand_checks, check);
+}
+
 // The element of a described variable at the request's indices, and its part.
 binnode* d_gvarelem(const VarInfo& info, const Request& request) {
   if (!info.variable) {
@@ -227,6 +239,10 @@ std::vector<const worknode*> arguments_of(const worknode* function) {
 
 binnode* d_gfuncarg(const worknode* node, Request request, bool& adding);
 
+bool has_imaginary_part(Base base) {
+  return base == Compl || base == CDot || base == Cinter || base == CIDot;
+}
+
 // The argument of a conversion function, as the type it converts to.
 constexpr std::array<std::pair<Code, Base>, 8> conversion_types = {{{Code::Rvector, Real},
                                                                     {Code::Rmatrix, Real},
@@ -237,6 +253,24 @@ constexpr std::array<std::pair<Code, Base>, 8> conversion_types = {{{Code::Rvect
                                                                     {Code::Civector, Cinter},
                                                                     {Code::Cimatrix, Cinter}}};
 
+// The part of -x that the request wants is minus a part of x: its bounds change places, for the
+// lower bound of -x is minus the upper bound of x.
+void negate(Request& request, bool& adding) {
+  adding = !adding;
+  if (request.bound == Sym::Inf)
+    request.bound = Sym::Sup;
+  else if (request.bound == Sym::Sup)
+    request.bound = Sym::Inf;
+}
+
+// The part of an argument that the request wants, of the argument's own type.
+binnode* argument_part(const worknode* argument, Request request) {
+  request.type = argument->basetype;
+  bool adding = true;
+  binnode* part = d_gfuncarg(argument, request, adding);
+  return adding ? part : binjoin(Sym::UnaryMinus, nullptr, part);
+}
+
 binnode* function_component(const worknode* node, Request request, bool& adding) {
   const std::vector<const worknode*> arguments = arguments_of(node);
   if (arguments.empty()) return unknown_operand();
@@ -245,8 +279,10 @@ binnode* function_component(const worknode* node, Request request, bool& adding)
   switch (node->code) {
     case Code::Intval: {
       const worknode* chosen = second && request.bound == Sym::Sup ? second : first;
-      request.type = chosen->basetype;
       request.bound = Sym::Unknown;
+      if (second)
+        add_check(d_mkboundcheck(argument_part(first, request), argument_part(second, request)));
+      request.type = chosen->basetype;
       return d_gfuncarg(chosen, request, adding);
     }
     case Code::Inf:
@@ -260,7 +296,7 @@ binnode* function_component(const worknode* node, Request request, bool& adding)
       request.type = request.type == Inter ? Cinter : Compl;
       return d_gfuncarg(first, request, adding);
     case Code::Conj:
-      if (request.component == Sym::Im) adding = !adding;
+      if (request.component == Sym::Im) negate(request, adding);
       return d_gfuncarg(first, request, adding);
     case Code::Compl: {
       const bool imaginary = request.component == Sym::Im;
@@ -271,7 +307,7 @@ binnode* function_component(const worknode* node, Request request, bool& adding)
       return d_gfuncarg(chosen, request, adding);
     }
     case Code::Herm:
-      if (request.component == Sym::Im) adding = !adding;
+      if (request.component == Sym::Im) negate(request, adding);
       [[fallthrough]];
     case Code::Transp:
       std::swap(request.row, request.column);
@@ -290,6 +326,8 @@ binnode* function_component(const worknode* node, Request request, bool& adding)
 
 // One component of a function value: the request carries the part and the indices wanted.
 binnode* d_gfuncarg(const worknode* node, Request request, bool& adding) {
+  // A real number or an interval is taken as a complex one whose imaginary part is 0.
+  if (request.component == Sym::Im && !has_imaginary_part(node->basetype)) return d_mkreal("0.0");
   switch (node->kind) {
     case Kind::Var:
       if (node->basetype == Int) request.type = Int;
@@ -338,21 +376,16 @@ std::optional<ElementParts> element_parts(Base base) {
   }
 }
 
-// An element of ID, alone or with zero parts, is accumulated only on the diagonal: there its
-// parts are 1. Returns whether the values are such an element.
-bool take_identity_element(std::vector<binnode*>& values) {
-  bool any_conditional = false, all_identity = true;
-  for (binnode* value : values) {
-    binnode* inner = binkind(value) == Sym::UnaryMinus ? binright(value) : value;
-    any_conditional = any_conditional || is_conditional(inner);
-    all_identity = all_identity && (is_conditional(inner) || is_zero_literal(value));
+// An element of ID, alone or with imaginary parts 0, is 1 on the diagonal and 0 elsewhere: it is
+// accumulated only on the diagonal, and there a product with it is its other factor. Returns
+// whether the values are such an element, and then makes their conditionals 1.
+bool take_identity_element(std::vector<binnode*>& values, const std::vector<Component>& parts) {
+  for (size_t index = 0; index < values.size(); ++index) {
+    const bool imaginary = parts[index].component == Sym::Im;
+    if (imaginary ? !is_zero_literal(values[index]) : !is_conditional(values[index])) return false;
   }
-  if (!any_conditional || !all_identity) return false;
-  for (binnode*& value : values) {
+  for (binnode*& value : values)
     if (is_conditional(value)) value = d_mkreal("1.0");
-    if (binkind(value) == Sym::UnaryMinus && is_conditional(binright(value)))
-      value = binjoin(Sym::UnaryMinus, nullptr, d_mkreal("1.0"));
-  }
   return true;
 }
 
@@ -376,7 +409,7 @@ binnode* d_gfuncelem(const worknode* node, Request& request) {
     if (!adding) value = binjoin(Sym::UnaryMinus, nullptr, value);
     values.push_back(value);
   }
-  request.identity = take_identity_element(values);
+  request.identity = take_identity_element(values, components);
   if (values.size() == 1) return values.front();
 
   const Name auxiliary = binlocalvar(parts->prefix, stdtype(parts->auxiliary_type));
@@ -571,6 +604,8 @@ struct Factors {
   Request left, right;
   binnode* x = nullptr;
   binnode* y = nullptr;
+  binnode* x_checks = nullptr;  // what x and y need checked first
+  binnode* y_checks = nullptr;
   Name counter = Name::None;
   bool loop = false;
 };
@@ -583,10 +618,12 @@ bool product_factors(const worknode* product, Accumulation& accumulation, Factor
   const auto take_left = [&](Name i, Name j) {
     f.left = element_request(first, i, j);
     f.x = d_goperand(first, f.left);
+    f.x_checks = take_checks();
   };
   const auto take_right = [&](Name i, Name j) {
     f.right = element_request(second, i, j);
     f.y = d_goperand(second, f.right);
+    f.y_checks = take_checks();
   };
   const Structure s1 = first->structure, s2 = second->structure;
   if (s1 == Structure::Scalar) {
@@ -643,13 +680,18 @@ binnode* d_gaddmul(const worknode* product) {
   Factors factors;
   if (!product_factors(product, accumulation, factors)) return nullptr;
 
+  // The checks of an identity element are left out: its value is not used, and an INTVAL of such
+  // elements has equal bounds.
   binnode* statements = nullptr;
   if (factors.left.identity) {
-    statements = simple_accumulation(second, second->basetype, factors.y, accumulation);
+    statements = d_stmlist(
+        {factors.y_checks, simple_accumulation(second, second->basetype, factors.y, accumulation)});
   } else if (factors.right.identity) {
-    statements = simple_accumulation(first, first->basetype, factors.x, accumulation);
+    statements = d_stmlist(
+        {factors.x_checks, simple_accumulation(first, first->basetype, factors.x, accumulation)});
   } else {
-    statements = product_accumulation(product, factors.x, factors.y, accumulation);
+    statements = d_stmlist({factors.x_checks, factors.y_checks,
+                            product_accumulation(product, factors.x, factors.y, accumulation)});
   }
   if (factors.loop) {
     // The inner index runs over the summation range of the first factor as written.
@@ -669,10 +711,25 @@ binnode* d_gaddsum(const worknode* sum) {
     return nullptr;
   }
   binnode* body = d_termchain(to->right);
-  binnode* loop = d_mkfor(bincopy(assign->left->info.variable), bincopy(assign->right->parse),
-                          bincopy(to->left->parse), body, to->code == Code::Downto);
+  // As in a FOR statement, both bounds are worked out once, in their order, and before the
+  // control variable changes.
+  binnode* start = bincopy(assign->right->parse);
+  binnode* limit = bincopy(to->left->parse);
+  binnode* bounds = nullptr;
+  const auto keep = [&bounds](binnode*& bound, std::string_view prefix) {
+    if (binkind(bound) == Sym::cIcon) return;
+    const Name variable = binlocalvar(prefix, stdtype(Sym::Integer));
+    d_appendstm(bounds, d_mkassign(d_sym(variable), bound));
+    bound = d_sym(variable);
+  };
+  if (binkind(limit) != Sym::cIcon) {
+    keep(start, "Nb");
+    keep(limit, "Ne");
+  }
+  binnode* loop =
+      d_mkfor(bincopy(assign->left->info.variable), start, limit, body, to->code == Code::Downto);
   if (!loop) d_check("'result' is NIL", sum, this_file);
-  return loop;
+  return d_stmlist({bounds, loop});
 }
 
 binnode* dp2entry(const worknode* term) {
@@ -693,8 +750,9 @@ binnode* dp2entry(const worknode* term) {
     case Kind::Func: {
       Request request = element_request(term, frame.row, frame.column);
       binnode* x = d_goperand(term, request);
-      statements = simple_accumulation(term, term->basetype, x,
-                                       {false, request.identity, frame.row, frame.column});
+      statements = d_stmlist(
+          {take_checks(), simple_accumulation(term, term->basetype, x,
+                                              {false, request.identity, frame.row, frame.column})});
       break;
     }
     case Kind::Op:

@@ -212,6 +212,7 @@ binnode* d_mkfor(binnode* variable, binnode* start, binnode* limit, binnode* bod
 binnode* d_mkif(binnode* condition, binnode* statement);
 binnode* d_mkequal(binnode* a, binnode* b, Sym relation = Sym::Equal);
 binnode* d_mkcheck(binnode* a, binnode* b, int message);
+binnode* d_mkboundcheck(binnode* lower, binnode* upper);  // stops unless lower <= upper
 binnode* d_mkreal(std::string_view text);
 binnode* d_accuaddr(int index);                                  // &aN
 binnode* d_accu(int index);                                      // aN

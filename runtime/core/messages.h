@@ -86,6 +86,8 @@ enum class Message {
   ArgumentColumnsDiffer = 407,
   IdentityMismatch = 408,
   InnerDimensionsDiffer = 409,
+  // The check of INTVAL(a, b) in a #-expression.
+  ReversedBounds = 410,
 };
 
 // Writes the text of a message to the error output; nothing if the file has no such entry.

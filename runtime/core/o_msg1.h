@@ -73,3 +73,4 @@
 { 407, "The two matrix arguments of INTVAL or COMPL differ in their number of columns.\n" },
 { 408, "The first argument of ID must have as many columns as the second has rows.\n" },
 { 409, "The left factor of a matrix product must have as many columns as the right has rows.\n" },
+{ 410, "Upper bounds less than lower bound in interval: INTVAL(a, b) with a > b.\n" },
