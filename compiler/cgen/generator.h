@@ -211,7 +211,8 @@ const std::string* descriptor_copy(const binnode* access);
 bool is_checked_access(std::string_view routine);
 
 // For a FOR loop without inner loops whose every checked access reads a copied descriptor, with
-// indices that are its control variable or variables it leaves as they are: the conditions in C,
+// indices that are its control variable or variables it leaves as they are, and whose body cannot
+// assign the control variable (the front end allows it to): the conditions in C,
 // tested after the test before the first pass, that every index of every pass lies within its
 // bounds and that "-tr" is off, so that no check would fail or show. None for any other loop.
 std::vector<std::string> unchecked_range_test(const binnode* loop);
