@@ -31,7 +31,7 @@ void field_separator() {
 
 binnode* new_field(OpenRecord& record, Name name) {
   if (!record.names.insert(name).second) report(Diag::FieldRedeclared);
-  if (!symhas(namecode(name), attribute::reserved_in_c)) return binnewsym(name);
+  if (!c_knows(name)) return binnewsym(name);
   idrec* entry = idnew(name, IdKind::Var);
   entry->csym = unique_name("rn");
   entry->module = Name::None;

@@ -179,10 +179,13 @@ static_assert(kind_texts.size() == static_cast<size_t>(IdKind::VarParam) + 1);
 
 idrec* idnew(Name name, IdKind kind) {
   idrec& entry = pool.emplace_back();
-  entry.name = entry.csym = name;
+  entry.name = name;
   entry.kind = kind;
   entry.block = current_block();
-  if (entry.block && entry.block->level == unit_level) entry.module = own_module();
+  const bool at_unit_level = entry.block && entry.block->level == unit_level;
+  if (at_unit_level) entry.module = own_module();
+  const bool is_routine = kind == IdKind::Function || kind == IdKind::Procedure;
+  entry.csym = c_own_name(name, at_unit_level && !is_routine);
   return &entry;
 }
 
