@@ -12,6 +12,7 @@
 #include "compiler/frontend/scope/c_names.h"
 #include "compiler/frontend/scope/types.h"
 #include "compiler/frontend/sema/expressions.h"
+#include "compiler/frontend/sema/standard_routines.h"
 
 namespace korc {
 namespace {
@@ -34,6 +35,25 @@ void include_line(const std::string& path) {
   emit("#include ");
   emitstring(path);
   emitnl();
+}
+
+// The routine that gives RESET and REWRITE the name in a character array, as the front end calls
+// it: the blanks that fill the array after the name are none of it.
+void genfile_name_routine() {
+  const std::string_view lines[] = {
+      "(const a_char *chars, a_intg length, char *name) {",
+      "  while (length > 0 && chars[length - 1] == ' ') length--;",
+      "  memcpy(name, chars, (size_t) length);",
+      "  name[length] = 0;",
+      "  return name;",
+      "}",
+  };
+  emit("static const char *");
+  emit(file_name_routine);
+  for (const std::string_view line : lines) {
+    emit(line);
+    emitnl();
+  }
 }
 
 void geninit(binnode* unit) {
@@ -64,6 +84,7 @@ void geninit(binnode* unit) {
   emit(static_link_name);
   emit(";");
   emitnl();
+  if (calls_file_name_routine()) genfile_name_routine();
 }
 
 // Writes out what is left, and ends korc through diskfull if any of it was lost. A file that lost

@@ -167,6 +167,9 @@ binnode* keeping_auxiliary(Name name);
 // The binding of a file variable.
 void genbinding(const std::string& designator, const idrec* entry, binnode* type);
 
+// Its release, through the f_text at the head of every file variable, FILE OF a type included.
+void genfile_release(const std::string& designator, const idrec* entry);
+
 // ---- statements.cpp -----------------------------------------------------------------------------
 
 void genstm(binnode* node);
