@@ -20,6 +20,7 @@ enum class Diag : int {
   // Declarations and headings
   PointerTargetUndeclared = 1001,
   PointerTargetNotType = 1002,
+  ManagedVariantField = 1003,
   FileComponent = 1004,
   DynamicComponent = 1005,
   BoundNotInteger = 1006,
