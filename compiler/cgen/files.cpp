@@ -1,6 +1,7 @@
 // The C file and the module's header: opening them, the prologue, the declarations of a unit, and
 // making sure that every byte reached the disk.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "compiler/cgen/generate.h"
@@ -56,7 +57,17 @@ void genfile_name_routine() {
   }
 }
 
+// A C file or header that generation did not finish is no translation: when korc ends on the way,
+// out of memory, say, it removes them, so that no one takes what is there for one.
+void remove_unfinished_output() {
+  const auto unfinished = [](std::FILE* stream) { return stream && stream != stdout; };
+  if (unfinished(gen.c_stream)) remove_file(gen.c_path);
+  if (unfinished(gen.header_stream) && gen.header_stream != gen.c_stream)
+    remove_file(gen.header_path);
+}
+
 void geninit(binnode* unit) {
+  std::atexit(remove_unfinished_output);
   gen = Generator{};
   gen.is_module = binkind(unit) == Sym::Module;
   gen.static_link = namelookup(static_link_name);
