@@ -106,6 +106,7 @@ enum class Diag : int {
   ParenNotClosed = 1215,
   EmptyExpression = 1216,
   SumVariableUndeclared = 1217,
+  SumOutsideDotExpression = 1218,
   SymbolExpected = 1298,  // the symbol
   IdentifierExpected = 1299,
 
@@ -228,7 +229,6 @@ enum class Diag : int {
 
   // Checks of the compiler itself; the text is the routine or the kind of node
   UntypableNode = 9012,
-  DotExpressionsMissing = 9013,  // the routine that has no #-expression compiler yet
   KindWithoutEntry = 9503,
   NodeWithoutFather = 9506,
   NullNode = 9512,
