@@ -18,8 +18,6 @@
 namespace korc {
 namespace {
 
-// Every other unit uses this module without saying so.
-
 struct Parameter {
   Name name;
   Position position;
