@@ -334,6 +334,10 @@ GLOBAL PROCEDURE READ (VAR f: TEXT; VAR i: INTEGER); EXTERNAL 'f_rdi1';
 GLOBAL PROCEDURE READ (VAR f: TEXT; VAR x: REAL); EXTERNAL 'f_rdr1';
 GLOBAL PROCEDURE READ (VAR f: TEXT; VAR x: REAL; rounding: INTEGER); EXTERNAL 'f_rdr2';
 
+{ READ (f, x): the least interval that encloses the decimal number that follows in f, after }
+{ blanks and line ends. The module i_ari reads the notation [lower, upper] as well. }
+GLOBAL PROCEDURE READ (VAR f: TEXT; VAR x: INTERVAL); EXTERNAL 'f_rdv1';
+
 { READ (f, s): the rest of the current line, as much as s can hold; the line end stays. }
 GLOBAL PROCEDURE READ (VAR f: TEXT; VAR s: STRING); EXTERNAL 'f_rds1';
 

@@ -103,12 +103,23 @@ bool is_own_variable(const idrec* variable) {
   return gen.routine ? gen.routine->block == home : home == gen.unit_block;
 }
 
-// Whether the tree assigns the variable: as a target, or by handing on its address.
-bool assigns(const binnode* node, const idrec* variable) {
+// Whether the tree may assign the variable: as the target of an assignment, whole or not, or by
+// handing on its address, as a VAR argument and READ do. A variable that an inner routine reaches
+// is never trusted, whatever the tree calls. A WITH cannot reach an own variable: its fields are
+// no such variables.
+bool assigns_in(const binnode* node, const idrec* variable) {
   if (!node) return false;
-  if (binkind(node) == Sym::Assign && binid(binleft(node)) == variable) return true;
+  if (binkind(node) == Sym::Assign) {
+    const binnode* target = binleft(node);
+    if (binkind(target) == Sym::Type) target = binright(target);
+    if (binid(target) == variable) return true;
+  }
   if (binkind(node) == Sym::Address && binid(binright(node)) == variable) return true;
-  return assigns(binleft(node), variable) || assigns(binright(node), variable);
+  return assigns_in(binleft(node), variable) || assigns_in(binright(node), variable);
+}
+
+bool assigns(const binnode* node, const idrec* variable) {
+  return is_shared(variable) || assigns_in(node, variable);
 }
 
 // The range test that lets one pass of a loop go without index checks: the first and last value
@@ -175,7 +186,10 @@ std::vector<std::string> unchecked_range_test(const binnode* loop) {
   binnode* body = binright(direction);
   binnode* limit = binleft(direction);
   const idrec* control = binid(binleft(assignment));
-  if (gen.descriptor_copies.empty() || !is_own_variable(control) || is_loop(body)) return {};
+  // A pass without checks trusts the control variable to go from start to limit.
+  if (gen.descriptor_copies.empty() || !is_own_variable(control) || is_loop(body) ||
+      assigns(body, control))
+    return {};
   const bool invariant_limit = binkind(limit) == Sym::cCsymbol || binkind(limit) == Sym::cIcon ||
                                (is_own_variable(binid(limit)) && !assigns(body, binid(limit)));
   if (!invariant_limit) return {};

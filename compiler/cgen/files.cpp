@@ -1,6 +1,7 @@
 // The C file and the module's header: opening them, the prologue, the declarations of a unit, and
 // making sure that every byte reached the disk.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "compiler/cgen/generate.h"
@@ -12,6 +13,7 @@
 #include "compiler/frontend/scope/c_names.h"
 #include "compiler/frontend/scope/types.h"
 #include "compiler/frontend/sema/expressions.h"
+#include "compiler/frontend/sema/standard_routines.h"
 
 namespace korc {
 namespace {
@@ -36,7 +38,36 @@ void include_line(const std::string& path) {
   emitnl();
 }
 
+// The routine that gives RESET and REWRITE the name in a character array, as the front end calls
+// it: the blanks that fill the array after the name are none of it.
+void genfile_name_routine() {
+  const std::string_view lines[] = {
+      "(const a_char *chars, a_intg length, char *name) {",
+      "  while (length > 0 && chars[length - 1] == ' ') length--;",
+      "  memcpy(name, chars, (size_t) length);",
+      "  name[length] = 0;",
+      "  return name;",
+      "}",
+  };
+  emit("static const char *");
+  emit(file_name_routine);
+  for (const std::string_view line : lines) {
+    emit(line);
+    emitnl();
+  }
+}
+
+// A C file or header that generation did not finish is no translation: when korc ends on the way,
+// out of memory, say, it removes them, so that no one takes what is there for one.
+void remove_unfinished_output() {
+  const auto unfinished = [](std::FILE* stream) { return stream && stream != stdout; };
+  if (unfinished(gen.c_stream)) remove_file(gen.c_path);
+  if (unfinished(gen.header_stream) && gen.header_stream != gen.c_stream)
+    remove_file(gen.header_path);
+}
+
 void geninit(binnode* unit) {
+  std::atexit(remove_unfinished_output);
   gen = Generator{};
   gen.is_module = binkind(unit) == Sym::Module;
   gen.static_link = namelookup(static_link_name);
@@ -64,6 +95,7 @@ void geninit(binnode* unit) {
   emit(static_link_name);
   emit(";");
   emitnl();
+  if (calls_file_name_routine()) genfile_name_routine();
 }
 
 // Writes out what is left, and ends korc through diskfull if any of it was lost. A file that lost

@@ -167,6 +167,9 @@ binnode* keeping_auxiliary(Name name);
 // The binding of a file variable.
 void genbinding(const std::string& designator, const idrec* entry, binnode* type);
 
+// Its release, through the f_text at the head of every file variable, FILE OF a type included.
+void genfile_release(const std::string& designator, const idrec* entry);
+
 // ---- statements.cpp -----------------------------------------------------------------------------
 
 void genstm(binnode* node);
@@ -211,7 +214,8 @@ const std::string* descriptor_copy(const binnode* access);
 bool is_checked_access(std::string_view routine);
 
 // For a FOR loop without inner loops whose every checked access reads a copied descriptor, with
-// indices that are its control variable or variables it leaves as they are: the conditions in C,
+// indices that are its control variable or variables it leaves as they are, and whose body cannot
+// assign the control variable (the front end allows it to): the conditions in C,
 // tested after the test before the first pass, that every index of every pass lies within its
 // bounds and that "-tr" is off, so that no check would fail or show. None for any other loop.
 std::vector<std::string> unchecked_range_test(const binnode* loop);

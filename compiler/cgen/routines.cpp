@@ -708,8 +708,7 @@ void genprogram(binnode* unit, binnode* body) {
   genblockvars(declarations, Mode::Release);
   for (const Sym code : {Sym::Input, Sym::Output}) {
     const idrec* file = stdentry(code);
-    emit("f_free((f_text *) &(" + cname(file) + "));");
-    emitnl();
+    genfile_release(cname(file), file);
   }
   emit("return a_RETC;");
   emitundent();

@@ -209,9 +209,7 @@ void genvarop_in(const std::string& designator, binnode* type, Mode mode, const 
   switch (binkind(denoted)) {
     case Sym::File:
       if (initialises(mode)) return genbinding(designator, entry, type);
-      call("f_free", designator);
-      gen.bound_files.erase(entry);
-      return;
+      return genfile_release(designator, entry);
     case Sym::String:
     case Sym::SizedString: return genstring(designator, denoted, mode, declaration);
     case Sym::Dotprecision: return genaccumulator(designator, mode);
@@ -264,6 +262,12 @@ void genbinding(const std::string& designator, const idrec* entry, binnode* type
   emit(");");
   emitnl();
   if (entry) gen.bound_files.insert(entry);
+}
+
+void genfile_release(const std::string& designator, const idrec* entry) {
+  emit("f_free((f_text *) &(" + designator + "));");
+  emitnl();
+  gen.bound_files.erase(entry);
 }
 
 void genblockvars(binnode* declarations, Mode mode) {

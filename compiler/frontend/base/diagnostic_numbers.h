@@ -20,6 +20,7 @@ enum class Diag : int {
   // Declarations and headings
   PointerTargetUndeclared = 1001,
   PointerTargetNotType = 1002,
+  ManagedVariantField = 1003,
   FileComponent = 1004,
   DynamicComponent = 1005,
   BoundNotInteger = 1006,
@@ -105,6 +106,7 @@ enum class Diag : int {
   ParenNotClosed = 1215,
   EmptyExpression = 1216,
   SumVariableUndeclared = 1217,
+  SumOutsideDotExpression = 1218,
   SymbolExpected = 1298,  // the symbol
   IdentifierExpected = 1299,
 
@@ -228,7 +230,6 @@ enum class Diag : int {
 
   // Checks of the compiler itself; the text is the routine or the kind of node
   UntypableNode = 9012,
-  DotExpressionsMissing = 9013,  // the routine that has no #-expression compiler yet
   KindWithoutEntry = 9503,
   NodeWithoutFather = 9506,
   NullNode = 9512,

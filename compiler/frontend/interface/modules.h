@@ -9,6 +9,9 @@
 
 namespace korc {
 
+// The module that every unit but itself uses without a USE clause.
+inline constexpr char standard_module[] = "stdmod";
+
 // When an interface file was written, to the minute. Earlier stamps compare less.
 struct TimeStamp {
   int year = 0, day = 0, hour = 0, minute = 0;  // years since 1900; days since 1 January

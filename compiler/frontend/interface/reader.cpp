@@ -729,6 +729,7 @@ void Reader::routine_record(IdKind kind) {
   entry->flags.set(IdFlag::Imported);
   entry->flags.set(IdFlag::Global);
   entry->flags.set(IdFlag::HasRoutineParameters, has_routines);
+  entry->flags.set(IdFlag::FromStandardModule, module_.name == standard_module);
   entry->parlist = parameters;
   binnode* heading = binnewid(Sym::cIdent, entry);
   binappend(heading, parameters);

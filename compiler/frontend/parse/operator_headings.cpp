@@ -112,6 +112,10 @@ Heading opheading(oprec& meaning, bool global) {
   if (error_count() != errors_before) return {nullptr, &meaning};
 
   oprec* op = declare(meaning, idname(binid(variable)), global);
+  // An operator named after its result variable calls itself by that name: in C the variable must
+  // not hide it.
+  if (variable && idcname(binid(variable)) == opcname(op))
+    binid(variable)->csym = unique_name("re");
   const AtPosition there(position);
   op->bin = binnewop(op);
   binappend(op->bin, groups);

@@ -19,7 +19,16 @@ namespace {
 struct OpenRecord {
   DeclarationPart& part;
   std::unordered_set<Name> names = {};
+  int variant_depth = 0;  // of the field list being parsed: 0 in the record's fixed part
 };
+
+// Variants lie on top of one another, so no field of one can have storage that is set up on
+// entry and released on exit: another variant would overwrite its pointer. A DYNAMIC field is
+// refused in every record already.
+void variant_field_check(const OpenRecord& record, binnode* type) {
+  if (record.variant_depth == 0 || typekind(type) == Sym::Dynamic) return;
+  if (is_managed(type) || has_managed_parts(type)) report(Diag::ManagedVariantField, binpos(type));
+}
 
 binnode* fieldlist(OpenRecord& record);
 
@@ -31,7 +40,7 @@ void field_separator() {
 
 binnode* new_field(OpenRecord& record, Name name) {
   if (!record.names.insert(name).second) report(Diag::FieldRedeclared);
-  if (!symhas(namecode(name), attribute::reserved_in_c)) return binnewsym(name);
+  if (!c_knows(name)) return binnewsym(name);
   idrec* entry = idnew(name, IdKind::Var);
   entry->csym = unique_name("rn");
   entry->module = Name::None;
@@ -46,7 +55,8 @@ binnode* section(OpenRecord& record) {
   for (nextsym(); accept(Sym::Comma) && expectid(); nextsym())
     last = binappend(last, new_field(record, lookahead.name));
   require(Sym::Colon);
-  binappend(last, compcheck(typedenoter(record.part)));
+  binnode* type = binappend(last, compcheck(typedenoter(record.part)));
+  variant_field_check(record, type);
   return first;
 }
 
@@ -106,7 +116,9 @@ binnode* variant(OpenRecord& record, binnode* type) {
   }
   binlside(node, binnewsym(unique_name("st")));
   require(Sym::LeftParen);
+  ++record.variant_depth;
   binnode* fields = fieldlist(record);
+  --record.variant_depth;
   binappend(node, binright(fields) ? fields : binleft(fields));
   require(Sym::RightParen);
   return node;

@@ -19,9 +19,6 @@
 namespace korc {
 namespace {
 
-// Every other unit uses this module without saying so.
-constexpr char standard_module[] = "stdmod";
-
 struct Parameter {
   Name name;
   Position position;

@@ -6,6 +6,8 @@
 // - unique names: two characters with a small letter among them, "_", three hexadecimal digits;
 // - the module's generated names: the template of initialisation_name with two digits or more;
 // - claimed names: a dialect identifier, or for a second claim one with "_c" and a number.
+// A dialect identifier that C knows already is never a C name of its own: it is claimed as a
+// second claim is, or else takes a unique name.
 // A name from the outermost level of a module is spelled with the module's name after it, unless
 // it is one of the names that only that module generates.
 #include "compiler/frontend/scope/c_names.h"
@@ -17,6 +19,7 @@
 
 #include "compiler/frontend/base/diagnostics.h"
 #include "compiler/frontend/base/file_names.h"
+#include "compiler/frontend/base/options.h"
 
 namespace korc {
 namespace {
@@ -100,13 +103,6 @@ bool is_generated_for(std::string_view csym, const std::string& module) {
   return csym.front() == module.front() && csym.substr(1 + digit_count) == module.substr(1);
 }
 
-// The names that C's own headers define already.
-void claim_reserved() {
-  if (!claimed.empty()) return;
-  for (const Symbol& row : attribute::symbols)
-    if (symhas(row.code, attribute::reserved_in_c)) claimed.insert(namelookup(row.name));
-}
-
 // How C spells a name of a module. Kept out of c_spelling, so that the names of no module, nearly
 // every name written, are answered there without saving registers.
 [[gnu::noinline]] Name spelling_in_module(Name csym, Name module) {
@@ -146,19 +142,29 @@ Name genname() {
   return namelookup(template_with(template_source(), generated_digits(number)));
 }
 
+bool c_knows(Name name) {
+  if (symhas(namecode(name), attribute::reserved_in_c)) return true;
+  const std::string_view text = nametext(name);
+  return text.size() >= 2 && text[0] == '_' &&
+         (text[1] == '_' || (text[1] >= 'A' && text[1] <= 'Z'));
+}
+
+Name c_own_name(Name name, bool claims) {
+  const bool dialect_names = !option.rename.on;
+  if (c_knows(name) || (dialect_names && claimed.contains(name))) return unique_name("rn");
+  if (claims && dialect_names) claimed.insert(name);
+  return name;
+}
+
 Name claim_name(Name wanted) {
-  claim_reserved();
-  if (claimed.insert(wanted).second) return wanted;
+  if (!c_knows(wanted) && claimed.insert(wanted).second) return wanted;
   for (int number = 1;; ++number) {
     const Name other = namelookup(nametext(wanted) + "_c" + std::to_string(number));
     if (claimed.insert(other).second) return other;
   }
 }
 
-bool is_claimed(Name name) {
-  claim_reserved();
-  return claimed.contains(name);
-}
+bool is_claimed(Name name) { return c_knows(name) || claimed.contains(name); }
 
 Name c_spelling(Name csym, Name module) {
   if (module == Name::None || csym == Name::None) return csym;

@@ -2,6 +2,7 @@
 // routines, and finding them again from the current block outward.
 #include "compiler/frontend/scope/identifiers.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <optional>
@@ -57,6 +58,7 @@ enum class Outcome {
   Inserted,
   Forward,   // the entry defines a routine declared FORWARD, which stands for it
   Conflict,  // reported; the earlier entry stays
+  Hidden,    // by an earlier one that stands for it
 };
 
 struct Insertion {
@@ -89,6 +91,17 @@ std::optional<Insertion> weigh(idrec* earlier, const idrec* routine) {
   return Insertion{earlier, Outcome::Conflict};
 }
 
+// Whether an imported routine hides another one: a module may declare again what the standard
+// module declares, as i_ari does the READ of an INTERVAL, and its routine is the one meant.
+bool hides(const idrec* routine, const idrec* other) {
+  const auto imported = [](const idrec* entry) {
+    return is_routine(entry) && entry->flags.has(IdFlag::Imported);
+  };
+  return imported(routine) && imported(other) && !routine->flags.has(IdFlag::FromStandardModule) &&
+         other->flags.has(IdFlag::FromStandardModule) && routine->kind == other->kind &&
+         parlisteq(routine->parlist, other->parlist);
+}
+
 Insertion insert(blkrec* block, idrec* entry) {
   if (!block) return {entry, Outcome::Conflict};  // before the outermost block: nowhere to go
   entry->block = block;
@@ -105,8 +118,17 @@ Insertion insert(blkrec* block, idrec* entry) {
     report(Diag::Redeclared, nametext(entry->name));
     return {first, Outcome::Conflict};
   }
-  for (idrec* earlier = first; earlier; earlier = earlier->overload)
+  for (idrec** link = &first; *link; link = &(*link)->overload) {
+    idrec* earlier = *link;
+    if (hides(entry, earlier)) {
+      entry->overload = earlier->overload;
+      *link = entry;
+      std::replace(block->entries.begin(), block->entries.end(), earlier, entry);
+      return {entry, Outcome::Inserted};
+    }
+    if (hides(earlier, entry)) return {earlier, Outcome::Hidden};
     if (const std::optional<Insertion> insertion = weigh(earlier, entry)) return *insertion;
+  }
   append(first, entry);
   block->entries.push_back(entry);
   return {entry, Outcome::Inserted};
@@ -179,10 +201,13 @@ static_assert(kind_texts.size() == static_cast<size_t>(IdKind::VarParam) + 1);
 
 idrec* idnew(Name name, IdKind kind) {
   idrec& entry = pool.emplace_back();
-  entry.name = entry.csym = name;
+  entry.name = name;
   entry.kind = kind;
   entry.block = current_block();
-  if (entry.block && entry.block->level == unit_level) entry.module = own_module();
+  const bool at_unit_level = entry.block && entry.block->level == unit_level;
+  if (at_unit_level) entry.module = own_module();
+  const bool is_routine = kind == IdKind::Function || kind == IdKind::Procedure;
+  entry.csym = c_own_name(name, at_unit_level && !is_routine);
   return &entry;
 }
 
@@ -209,7 +234,7 @@ void iddeclout(binnode* heading) {
     binupid(heading, entry);
   }
   // After a conflict the body goes on with its own entry, which no lookup finds.
-  if (outcome != Outcome::Conflict) entry->bin = heading;
+  if (outcome == Outcome::Inserted || outcome == Outcome::Forward) entry->bin = heading;
 }
 
 idrec* idsearch(const blkrec* block, Name name) {

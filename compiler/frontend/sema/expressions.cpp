@@ -142,13 +142,15 @@ void opaquecheck(binnode* type, Position position) {
     report(Diag::OpaqueType, position, type_name(type));
 }
 
-// The designator of a selection, typed; a part of a variable, or else reported.
+// The designator of a selection, typed; a part of a variable, or else reported, and then of the
+// fallback type, so that an assignment to it reports nothing more.
 Typed selected_variable(binnode* selection, Context context) {
   const Typed whole = exprtype(binleft(selection), inner(context));
   if (is_fallback(whole.type)) return whole;
   opaquecheck(whole.type, binpos(selection));
-  if (whole.value_class != ValueClass::Variable) report(Diag::NotAVariable, binpos(selection));
-  return whole;
+  if (whole.value_class == ValueClass::Variable) return whole;
+  report(Diag::NotAVariable, binpos(selection));
+  return {whole.node, standard.fallback, whole.value_class};
 }
 
 // In the selection's place, the C access of a field; a field of a variant is reached through the
@@ -421,6 +423,9 @@ Typed exprtype(binnode* node, Context context) {
     case Sym::RightBracket: return setconstructor(node);
     case Sym::Dot: return field_selection(node, context);
     case Sym::Caret: return dereference(node, context);
+    case Sym::For:  // only a #-expression takes a sum, and dotseman the loop with it
+      report(Diag::SumOutsideDotExpression, binpos(node));
+      return failed(node);
     default: report(Diag::UntypableNode, binpos(node), symname(kind)); return failed(node);
   }
 }

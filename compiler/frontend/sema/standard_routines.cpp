@@ -20,6 +20,8 @@
 namespace korc {
 namespace {
 
+bool file_name_routine_called = false;
+
 // The predeclared names that stand for procedures; every other predeclared routine is a function.
 constexpr std::array standard_procedures = {
     Sym::Reset,   Sym::Rewrite, Sym::Get,  Sym::Put,    Sym::Read, Sym::Readln,  Sym::Write,
@@ -268,8 +270,18 @@ binnode* file_variable_name(binnode* file) {
   return binnewtext(entry ? nametext(entry->name) : std::string("FILE"));
 }
 
-// RESET(f [, name]), REWRITE(f [, name]). The name is given as a literal, which the run time
-// takes as C text; a character array would have no end that it could find.
+// A character array that names a file: its text, as C takes it, with the end that the array has
+// no room for in a buffer of the call's own.
+binnode* array_file_name(binnode* name, binnode* type) {
+  const std::int64_t length = ordcount(binleft(bintype(type)));
+  file_name_routine_called = true;
+  const std::string buffer = "(char [" + std::to_string(length + 1) + "]) {0}";
+  return bincall(file_name_routine, {name, binnewvalue(static_cast<std::int32_t>(length)),
+                                     binnewsym(namelookup(buffer))});
+}
+
+// RESET(f [, name]), REWRITE(f [, name]). The name is given as a literal or a character array,
+// which the run time takes as C text.
 Typed file_opening(StdCall& call, Sym code) {
   if (call.count() < 1 || call.count() > 2 || !is_file(call.type(0))) return call.misfits();
   binnode* file_name = nullptr;
@@ -280,6 +292,8 @@ Typed file_opening(StdCall& call, Sym code) {
       file_name = binnewtext(std::string(1, static_cast<char>(binvalue(name))));
     } else if (binkind(name) == Sym::cScon || is_fallback(call.type(1))) {
       file_name = name;
+    } else if (is_char_array(call.type(1))) {
+      file_name = array_file_name(name, call.type(1));
     } else {
       return call.misfits();
     }
@@ -476,5 +490,7 @@ Typed argerror(binnode* call, const std::vector<Argument>& arguments, Matching m
   }
   return failed;
 }
+
+bool calls_file_name_routine() { return file_name_routine_called; }
 
 }  // namespace korc

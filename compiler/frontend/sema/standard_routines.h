@@ -2,6 +2,7 @@
 // routines that the compiler implements itself.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "compiler/frontend/scope/overloads.h"
@@ -29,5 +30,13 @@ Typed stdroutine(binnode* call, const std::vector<Argument>& arguments, Matching
 // Reports a call whose arguments fit no routine, unless an argument is wrong already or this is
 // the exact try. Answers with the fallback type, or the no-type node for a procedure.
 Typed argerror(binnode* call, const std::vector<Argument>& arguments, Matching matching);
+
+// The C routine that the code generator writes into a unit whose RESET or REWRITE names the file
+// by a character array: k_fnam(characters, length, buffer) copies the name into the buffer, which
+// has room for one character more, without the blanks at its end, and ends it with a 0.
+inline constexpr std::string_view file_name_routine = "k_fnam";
+
+// Whether the unit calls it.
+bool calls_file_name_routine();
 
 }  // namespace korc

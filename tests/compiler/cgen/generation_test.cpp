@@ -58,6 +58,28 @@ TEST(Generation, AFullDiskEndsKorcThroughDiskfull) {
   EXPECT_EQ(outcome.status, write_failed_status) << outcome;
 }
 
+// Statements nested so deeply that the analysis takes them and the writing of their C runs out of
+// the stack that korc allows itself, which ends it as memory that runs out does.
+std::string deeply_nested(const std::string& heading) {
+  constexpr int depth = 30000;
+  std::string source = heading + "\nVAR b: BOOLEAN;\nBEGIN\n";
+  for (int level = 0; level < depth; ++level) source += "IF b THEN\n";
+  return source + "b := FALSE\nEND.\n";
+}
+
+TEST(Generation, ACompilationThatEndsWhileWritingCLeavesNoCFileOrHeader) {
+  const Sandbox box;
+  box.write("prog.p", deeply_nested("PROGRAM prog(OUTPUT);"));
+  box.write("deep.p", deeply_nested("MODULE deep;"));
+  for (const std::string name : {"prog", "deep"}) {
+    const Outcome outcome = box.korc({name});
+    EXPECT_EQ(outcome.status, -999 & 0xFF) << outcome;
+    EXPECT_THAT(box.read("errmess"), HasSubstr("\n30000 "));
+    EXPECT_FALSE(box.exists(name + ".c"));
+    EXPECT_FALSE(box.exists(name + ".h"));
+  }
+}
+
 size_t occurrences(const std::string& text, const std::string& word) {
   size_t count = 0;
   for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;

@@ -55,6 +55,9 @@ const std::vector<Case> cases = {
      "  FOR r := 1 TO 4 DO BEGIN @ a[r, k] := a[r, k] + t; k := k + 1 END"},
     {"an_index_changed_through_another_name",
      "  FOR r := 1 TO 4 DO BEGIN @ a[r, v] := t; i := i + 1 END"},
+    // The front end lets a body assign its control variable, which the range test cannot know.
+    {"the_control_variable_changed_in_the_loop",
+     "  FOR r := 1 TO 4 DO BEGIN @ IF r = 2 THEN r := 900; a[r, c] := t END"},
     {"a_loop_that_never_starts", "  FOR r := 5 TO 4 DO BEGIN @ a[r, c] := t END"},
     // Sums of products of unchecked elements and variables become one call.
     {"a_sum_of_products_that_cancels",

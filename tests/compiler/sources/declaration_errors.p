@@ -18,11 +18,15 @@ TYPE
   pointer = ^target;
   target = INTEGER;                       { error: 1052 at 19:12 }
   field = RECORD v: RVECTOR END;          { error: 1005 at 20:21 }
-VAR f: INTEGER;                           { error: 1026 at 21:8 }
+  variants = RECORD CASE b: BOOLEAN OF TRUE: (r: REAL; s: STRING[4]); FALSE: (d: DOTPRECISION) END; { error: 1003 at 21:59 } { error: 1003 at 21:82 }
+  deeper = RECORD CASE INTEGER OF 1: (inner: RECORD t: STRING END); 2: (list: ARRAY [1..2] OF STRING; { error: 1003 at 22:46 } { error: 1003 at 22:79 }
+    CASE BOOLEAN OF TRUE: (w: RVECTOR; fixed: RECORD u: REAL END)) END; { error: 1005 at 23:31 }
+  kept = RECORD s: STRING; d: DOTPRECISION; CASE BOOLEAN OF TRUE: (c: CHAR) END;
+VAR f: INTEGER;                           { error: 1026 at 25:8 }
   n: INTEGER;
-  extra: RVECTOR[1..n, 1..n];             { error: 1024 at 23:24 }
-  short: RMATRIX[1..n];                   { error: 1025 at 24:22 }
-  bound: DYNAMIC ARRAY [1.5..n] OF REAL;  { error: 1006 at 25:25 }
+  extra: RVECTOR[1..n, 1..n];             { error: 1024 at 27:24 }
+  short: RMATRIX[1..n];                   { error: 1025 at 28:22 }
+  bound: DYNAMIC ARRAY [1.5..n] OF REAL;  { error: 1006 at 29:25 }
 OPERATOR times (a, b: INTEGER) r: INTEGER;
 BEGIN r := a * b END;
 BEGIN

@@ -103,6 +103,30 @@ TEST(ClaimedNames, AreGivenOnceAndNeverToWhatCDefines) {
   EXPECT_FALSE(korc::is_claimed(namelookup("UNCLAIMED")));
 }
 
+TEST(NamesCKnows, AreTheRunTimesMacrosAndThoseKeptForTheCompiler) {
+  struct Row {
+    const char* name;
+    bool known;
+  };
+  for (const Row row : {Row{"NULL", true},
+                        {"EOF", true},
+                        {"BUFSIZ", true},
+                        {"__LINE__", true},
+                        {"__SIZE_TYPE__", true},
+                        {"_LP64", true},
+                        {"__", true},
+                        {"_Z9", true},
+                        {"_9", false},
+                        {"_", false},
+                        {"NULLS", false},
+                        {"X__", false},
+                        {"MAIN", false}}) {
+    EXPECT_EQ(korc::c_knows(namelookup(row.name)), row.known) << row.name;
+    const Name own = korc::c_own_name(namelookup(row.name), false);
+    EXPECT_EQ(own == namelookup(row.name), !row.known) << row.name;
+  }
+}
+
 TEST(Spelling, KeepsTheNamesOfDifferentModulesApart) {
   const Name count = namelookup("COUNT");
   const Name timer = namelookup("timer");

@@ -115,9 +115,13 @@ TEST_F(CallsTest, FilesAreOpenedWithTheirNameAndAFileName) {
             R"(f_rset((f_text*)&G, "G", "in.dat"))");
   EXPECT_EQ(typed(standard(Sym::Get, {named(f)})).c, "f_get_(&F)");
   EXPECT_EQ(typed(standard(Sym::Put, {named(g)})).c, "f_put_((f_text*)&G)");
+  // A character array goes through the routine that gives its text an end, in a buffer of one
+  // character more.
+  EXPECT_EQ(typed(standard(Sym::Rewrite, {named(g), named(name)})).c,
+            R"(f_rwri((f_text*)&G, "G", k_fnam(NAME, 8, (char [9]) {0})))");
   EXPECT_THAT(reported(), IsEmpty());
-  // A character array has no end that the run time could find.
-  typed(standard(Sym::Reset, {named(f), named(name)}));
+  idrec* numbers = variable("NUMBERS", array_of(subrange(1, 8), predeclared(Sym::Integer)));
+  typed(standard(Sym::Reset, {named(f), named(numbers)}));
   EXPECT_THAT(reported(), ElementsAre(1613));
 }
 

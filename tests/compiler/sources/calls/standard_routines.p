@@ -15,7 +15,7 @@ BEGIN
   e := SUCC(e); c := PRED(c); s := STRING('text'); s := STRING(name);
   iv := SCALP(v, w, 1);
   b := EOF; b := EOLN; b := EOF(g); b := EOLN(f);
-  RESET(f); REWRITE(f, 'out.txt'); REWRITE(f, 'o'); RESET(g); GET(f); PUT(g);
+  RESET(f); REWRITE(f, 'out.txt'); REWRITE(f, 'o'); RESET(g); GET(f); PUT(g); RESET(g, name);
   WRITE(f, 'text'); WRITE(f, name:10); WRITE(g, i + 1); READ(g, i);
   NEW(p); DISPOSE(p);
   i := UBOUND(a, 0);        { error: 1604 at 21:18 }
@@ -31,7 +31,7 @@ BEGIN
   NEW(i);                   { error: 1613 at 31:3 text   INTEGER }
   READ(g, i + 1);           { error: 1602 at 32:13 }
   WRITE(g, 'c');            { error: 1616 at 33:3 text s FILE, CHAR }
-  RESET(f, name);           { error: 1613 at 34:3 text s TEXT, ARRAY }
+  RESET(f, v);              { error: 1613 at 34:3 text s TEXT, VEC }
   GET(i);                   { error: 1613 at 35:3 text   INTEGER }
   b := EOLN(g)              { error: 1611 at 36:8 text   FILE }
 END.
