@@ -6,6 +6,7 @@
 
 #include "runtime/core/trace.h"
 #include "runtime/core/trap.h"
+#include "runtime/real/quotient.h"
 #include "runtime/real/round.h"
 
 namespace rts {
@@ -66,11 +67,17 @@ inline Unrounded product(Unrounded a, Unrounded b) {
                           a.exponent + b.exponent + 1);
 }
 
-// The low half of the dividend is zero, so the low half of digits * divisor shows any remainder.
+// The quotient of two numbers whose significands n and d have 53 bits each. A quotient of the
+// significands below 1 takes one more digit and one less in the exponent, which is known before the
+// digits are.
+inline Unrounded quotient(bool negative, uint64_t n, uint64_t d, int exponent) {
+  const int below_one = n < d;
+  return {negative, exponent - below_one, divide_significands(n << below_one, d) << 1};
+}
+
 inline Unrounded quotient(Unrounded a, Unrounded b) {
-  const auto digits = static_cast<uint64_t>((uint128{a.significand >> 1} << 64) / b.significand);
-  const bool sticky = digits * b.significand != 0;
-  return normalize_by_one(a.negative != b.negative, digits | sticky, a.exponent - b.exponent);
+  return quotient(a.negative != b.negative, a.significand >> Unrounded::guard_width,
+                  b.significand >> Unrounded::guard_width, a.exponent - b.exponent);
 }
 
 // ---- The general paths --------------------------------------------------------------------------
@@ -246,7 +253,10 @@ template <Round direction>
 a_real divide(const char* routine, a_real a, a_real b) {
   const Bits x = Bits::of(a), y = Bits::of(b);
   if (a_rare(!is_routine(x, y))) return general_quotient(routine, a, b, direction);
-  return round_unobserved(quotient(unpack_normal(x), unpack_normal(y)), direction);
+  return round_unobserved(
+      quotient(x.negative() != y.negative(), x.fraction() | Bits::hidden_bit,
+               y.fraction() | Bits::hidden_bit, x.exponent_field() - y.exponent_field()),
+      direction);
 }
 
 }  // namespace
