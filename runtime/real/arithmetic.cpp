@@ -31,16 +31,17 @@ constexpr int room_for_carry = 1;
 // The digits of a sum, which weigh 2^(larger.exponent - 63 + room_for_carry); zero when the two
 // cancel. Digits drop out of the smaller summand only when it is too small to cancel more than one
 // leading bit, so the sticky bit stays among the lowest.
-inline uint64_t aligned_sum(Unrounded larger, Unrounded smaller) {
+inline uint64_t aligned_sum(Unrounded larger, Unrounded smaller, bool opposite_signs) {
   const uint64_t aligned =
       shift_right_sticky(smaller.significand >> room_for_carry, larger.exponent - smaller.exponent);
-  const uint64_t negate = -uint64_t{larger.negative != smaller.negative};
+  const uint64_t negate = -uint64_t{opposite_signs};
   return (larger.significand >> room_for_carry) + ((aligned ^ negate) - negate);
 }
 
 // The summands must not cancel.
 inline Unrounded sum(Unrounded larger, Unrounded smaller) {
-  return normalize(larger.negative, aligned_sum(larger, smaller),
+  return normalize(larger.negative,
+                   aligned_sum(larger, smaller, larger.negative != smaller.negative),
                    larger.exponent - 63 + room_for_carry);
 }
 
@@ -203,7 +204,10 @@ template <Round direction>
             bottom = smaller.exponent_field() - Bits::bias;
   if (a_rare(top > moderate_exponent || bottom < -moderate_exponent || !unobserved()))
     return general_sum(routine, a, b, y, direction);
-  const uint64_t digits = aligned_sum(unpack_normal(larger), unpack_normal(smaller));
+  // Taken from the summands as they came, the signs need not wait for the exchange.
+  const bool opposite_signs = Bits::of(a).negative() != y.negative();
+  const uint64_t digits =
+      aligned_sum(unpack_normal(larger), unpack_normal(smaller), opposite_signs);
   if (a_rare(digits < uint64_t{1} << 61)) {
     if (digits == 0) return cancellation(direction);
     return round_unobserved(normalize(larger.negative(), digits, top - 63 + room_for_carry),

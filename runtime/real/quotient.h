@@ -27,8 +27,8 @@ constexpr std::array<uint16_t, index_count> reciprocals = [] {
   std::array<uint16_t, index_count> table{};
   for (uint64_t i = 0; i < index_count; ++i) {
     const uint64_t end_of_interval = index_count + i + 1;
-    table[i] = static_cast<uint16_t>((uint64_t{1} << (reciprocal_scale - index_shift)) /
-                                     end_of_interval);
+    table[i] =
+        static_cast<uint16_t>((uint64_t{1} << (reciprocal_scale - index_shift)) / end_of_interval);
   }
   return table;
 }();
@@ -114,7 +114,7 @@ constexpr uint64_t divide_significands(uint64_t n, uint64_t d) {
       (error_squared + (square_top * square_top >> fourth_power_shift)) >> (square_scale - 64);
 
   uint64_t digits = high_half(n << (64 - dividend_width), y << (64 - reciprocal_width));  // q0
-  digits += high_half(digits, error >> (error_scale - 64));                              // q1
+  digits += high_half(digits, error >> (error_scale - 64));                               // q1
   digits += high_half(digits, further_terms);                                             // q2
   if (a_rare(((digits - 1) & decided_mask) >= decided_mask - estimate_shortfall))
     return corrected(n, d, digits);

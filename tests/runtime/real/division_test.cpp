@@ -92,10 +92,10 @@ Expected by_mpfr(double a, double b, mpfr_rnd_t rounding) {
   mpfr_clear_flags();
   int ternary = mpfr_div(quotient, x, y, rounding);
   ternary = mpfr_subnormalize(quotient, ternary, rounding);
-  const Expected expected{
-      mpfr_get_d(quotient, MPFR_RNDN),
-      (mpfr_overflow_p() ? overflow_flag : 0) | (tiny && ternary != 0 ? underflow_flag : 0) |
-          (ternary != 0 ? inexact_flag : 0)};
+  const Expected expected{mpfr_get_d(quotient, MPFR_RNDN),
+                          (mpfr_overflow_p() ? overflow_flag : 0) |
+                              (tiny && ternary != 0 ? underflow_flag : 0) |
+                              (ternary != 0 ? inexact_flag : 0)};
   mpfr_set_emin(least_exponent);
   mpfr_set_emax(greatest_exponent);
   mpfr_clears(x, y, quotient, threshold, static_cast<mpfr_ptr>(nullptr));
@@ -127,9 +127,9 @@ std::vector<std::pair<double, double>> hard_pairs() {
   std::vector<std::pair<double, double>> pairs;
   const auto sign = [&] { return operands.between(0, 1) == 1; };
   const auto significand = [&] { return least_significand | random() >> 12; };
-  const uint64_t boundaries[] = {least_significand, least_significand + 1, least_significand + 2,
-                                 greatest_significand, greatest_significand - 1,
-                                 3 * (least_significand / 2)};
+  const uint64_t boundaries[] = {least_significand,        least_significand + 1,
+                                 least_significand + 2,    greatest_significand,
+                                 greatest_significand - 1, 3 * (least_significand / 2)};
   const auto boundary_or_any = [&] {
     return operands.between(0, 2) == 0 ? significand() : boundaries[operands.between(0, 5)];
   };
@@ -148,12 +148,14 @@ std::vector<std::pair<double, double>> hard_pairs() {
     // Boundary significands.
     {
       const auto [ea, eb] = exponents();
-      pairs.emplace_back(scaled(sign(), boundary_or_any(), ea), scaled(sign(), boundary_or_any(), eb));
+      pairs.emplace_back(scaled(sign(), boundary_or_any(), ea),
+                         scaled(sign(), boundary_or_any(), eb));
     }
     // Denormal operands, over normal ones and over each other.
     {
       const double denormal = from_parts(sign(), 0, random() >> operands.between(12, 63));
-      const double other = operands.between(0, 1) ? operands.any() : from_parts(sign(), 0, random());
+      const double other =
+          operands.between(0, 1) ? operands.any() : from_parts(sign(), 0, random());
       if (denormal != 0 && other != 0) {
         pairs.emplace_back(denormal, other);
         pairs.emplace_back(other, denormal);
@@ -203,7 +205,8 @@ TEST(Division, RoundsAsMpfrDoes) {
       const Expected expected = by_mpfr(a, b, rounding);
       ASSERT_EQ(Exactly{result}, Exactly{expected.value})
           << Exactly{a} << " / " << Exactly{b} << " rounded " << rounding;
-      ASSERT_EQ(flags, expected.flags) << Exactly{a} << " / " << Exactly{b} << " rounded " << rounding;
+      ASSERT_EQ(flags, expected.flags)
+          << Exactly{a} << " / " << Exactly{b} << " rounded " << rounding;
     }
   }
 }
