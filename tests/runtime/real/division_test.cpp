@@ -33,7 +33,7 @@ TEST(QuotientDigits, RoundAsALongDivisionDoes) {
   // The divisors at the ends of an interval of the reciprocal table, and the least and greatest,
   // are where the estimate falls shortest; quotients of 1 and just below 2 lie at the ends of its
   // range, and exact ones must be found exact.
-  const auto pair = [&]() -> std::pair<uint64_t, uint64_t> {
+  const auto draw = [&]() -> std::pair<uint64_t, uint64_t> {
     const uint64_t interval_start = (random() >> 53 | 2048) << 41, any = significand();
     switch (operands.between(0, 6)) {
       case 0: return {any, near(interval_start)};
@@ -51,7 +51,7 @@ TEST(QuotientDigits, RoundAsALongDivisionDoes) {
   };
   long decided_by_the_estimate = 0;
   for (int trial = 0; trial < 5'000'000; ++trial) {
-    auto [n, d] = pair();
+    auto [n, d] = draw();
     if (std::min(n, d) < least_significand || std::max(n, d) > greatest_significand) continue;
     if (n < d) n <<= 1;
     const uint128 scaled = uint128{n} << 62;
@@ -114,9 +114,9 @@ double scaled(bool negative, uint64_t significand, int exponent) {
 
 // The inverse of an odd number modulo 2^64.
 uint64_t inverse(uint64_t odd) {
-  uint64_t inverse = odd;  // right in the lowest 3 bits; each step doubles them
-  for (int step = 0; step < 5; ++step) inverse *= 2 - odd * inverse;
-  return inverse;
+  uint64_t result = odd;  // right in the lowest 3 bits; each step doubles them
+  for (int step = 0; step < 5; ++step) result *= 2 - odd * result;
+  return result;
 }
 
 // Pairs whose quotients lie at the boundaries of the roundings, of every size the quotient of two
