@@ -65,7 +65,7 @@ TEST(QuotientDigits, RoundAsALongDivisionDoes) {
                 digits % (1 << decided_width) != 0 && exact % (1 << decided_width) != 0)
         << std::hex << n << " / " << d << ": " << digits << " for " << exact;
   }
-  // Both ways to the digits were taken.
+  // The estimate alone decided most of them; the rest went through the correction.
   EXPECT_GT(decided_by_the_estimate, 1'000'000);
 }
 
