@@ -52,34 +52,31 @@ constexpr int fourth_power_shift = 2 * (square_scale - square_top_shift) - squar
 constexpr int decided_width = quotient_scale - significand_width;
 constexpr uint64_t decided_mask = (uint64_t{1} << decided_width) - 1;
 
-// The estimate below falls short of the quotient by less than 4.2 units of its last place, so
-// that the exact quotient is at most this many units above it.
+// The estimate below falls short of the quotient by less than 4.2 units of its last place.
 constexpr uint64_t estimate_shortfall = 4;
 
 constexpr uint64_t high_half(uint64_t a, uint64_t b) {
   return static_cast<uint64_t>((uint128{a} * b) >> 64);
 }
 
-// floor(n * 2^62 / d), from an estimate at most estimate_shortfall below it, with its lowest bit
-// set when the division leaves a remainder.
-constexpr uint64_t corrected(uint64_t n, uint64_t d, uint64_t estimate) {
-  uint64_t digits = estimate, remainder = (n << quotient_scale) - estimate * d;
-  for (uint64_t step = 0; step < estimate_shortfall; ++step) {
-    const bool reached = remainder >= d;
-    digits += reached;
-    remainder -= reached ? d : 0;
-  }
-  return digits | (remainder != 0);
+// The digits when the estimate lies within estimate_shortfall below a multiple of 2^9: that
+// multiple if it is the quotient, else a number beside it on the quotient's side.
+constexpr uint64_t judged_at_boundary(uint64_t n, uint64_t d, uint64_t estimate) {
+  const uint64_t boundary = (estimate + estimate_shortfall) & ~decided_mask;
+  const auto above = static_cast<int64_t>((n << quotient_scale) - boundary * d);
+  return boundary + (above > 0) - (above < 0);
 }
 
 }  // namespace quotient
 
 // The digits of n / d for a divisor d of 53 bits and a dividend n from d to 2d: a number from
-// 2^62 to 2^63 that every rounding to 53 bits or fewer takes as it would take n * 2^62 / d. That
-// is floor(n * 2^62 / d) with its lowest bit set when the division leaves a remainder, or else a
-// number that lies with n * 2^62 / d strictly between the same two multiples of 2^9.
+// 2^62 to 2^63 that every rounding to 53 bits or fewer takes as it would take n * 2^62 / d. When
+// the division is exact they are that quotient, a multiple of 2^10; otherwise a number that lies
+// with n * 2^62 / d strictly between the same two multiples of 2^9, whose lowest 9 bits, never
+// all zero, stand for the remainder.
 //
-// Why. Let Q* = n * 2^62 / d and Q = floor(Q*), and R = n * 2^62 - Q * d, from 0 to d - 1.
+// Why. Let Q* = n * 2^62 / d. An exact quotient of two numbers of 53 bits has at most 53 bits,
+// so Q*, from 2^62 up, is then a multiple of 2^10.
 //
 // The reciprocal. With i the index of d, (2^11 + i) * 2^41 <= d < (2^11 + i + 1) * 2^41, and the
 // table gives y = floor(2^27 / (2^11 + i + 1)), from 2^15 to 2^16. Let e = 1 - d * y / 2^68. Then
@@ -91,19 +88,19 @@ constexpr uint64_t corrected(uint64_t n, uint64_t d, uint64_t estimate) {
 //   1 / (1 - e) = (1 + e) * (1 + e^2 + e^4) + e^6 / (1 - e).
 // q0 = floor(q); q1 = q0 + floor(q0 * E1 / 2^64) with E1 = floor(e * 2^64); q2 = q1 +
 // floor(q1 * X / 2^64), X the sum of e^2 * 2^78 and e^4 * 2^78 formed from E, each rounded down,
-// shifted down to (e^2 + e^4) * 2^64. Every step rounds down, so q2 <= Q. The shortfalls, with
+// shifted down to (e^2 + e^4) * 2^64. Every step rounds down, so q2 <= Q*. The shortfalls, with
 // q0, q1 < 2^63: q0 less than 1, grown by (1 + e) * (1 + e^2 + e^4) to less than 1.0006; E1
 // costs q0 * 2^-64 < 0.5 and its floor 1; X falls short by less than 1.0013 * 2^-64 and costs less
 // than 0.51, its floor 1; the term left out is Q* * e^6 < 0.18. So Q* - q2 < 4.2.
 //
 // The decision. When q2 lies 1 to 2^9 - 5 above a multiple m of 2^9, m < q2 <= Q* < q2 + 4.2
-// < m + 2^9, and q2 answers for Q*; it is inexact, as an exact quotient of two numbers of 53
-// bits has at most 53 bits and so is a multiple of 2^10.
+// < m + 2^9: q2 answers for Q*, which is inexact.
 //
-// The correction, otherwise. r = n * 2^62 - q2 * d = (Q - q2) * d + R lies from 0 up to
-// 4.2 * d < 2^56, so the low word of that difference, which needs only the lowest two bits of n,
-// is r itself. Subtracting d while r >= d, at most four times, leaves R and counts Q - q2: the
-// quotient and its remainder are exact.
+// At a boundary, otherwise. Then there is one multiple C of 2^9 from q2 to q2 + 4, and
+// r = n * 2^62 - C * d = (Q* - C) * d lies between -4 * d and 4.2 * d, within 2^56 of 0: the low
+// word of that difference, read with a sign, is r itself. r = 0 says that Q* = C. r > 0 puts Q*
+// between C and C + 4.2, where C + 1 answers for it; r < 0 between q2 and C, and so between
+// C - 2^9 and C, where C - 1 answers for it. Both are inexact, and their lowest 9 bits not zero.
 constexpr uint64_t divide_significands(uint64_t n, uint64_t d) {
   using namespace quotient;
   const uint64_t y = reciprocals[(d >> index_shift) - index_count];
@@ -117,7 +114,7 @@ constexpr uint64_t divide_significands(uint64_t n, uint64_t d) {
   digits += high_half(digits, error >> (error_scale - 64));                               // q1
   digits += high_half(digits, further_terms);                                             // q2
   if (a_rare(((digits - 1) & decided_mask) >= decided_mask - estimate_shortfall))
-    return corrected(n, d, digits);
+    return judged_at_boundary(n, d, digits);
   return digits;
 }
 
