@@ -6,6 +6,7 @@
 
 #include "runtime/core/trace.h"
 #include "runtime/core/trap.h"
+#include "runtime/real/quotient.h"
 #include "runtime/real/round.h"
 
 namespace rts {
@@ -30,16 +31,17 @@ constexpr int room_for_carry = 1;
 // The digits of a sum, which weigh 2^(larger.exponent - 63 + room_for_carry); zero when the two
 // cancel. Digits drop out of the smaller summand only when it is too small to cancel more than one
 // leading bit, so the sticky bit stays among the lowest.
-inline uint64_t aligned_sum(Unrounded larger, Unrounded smaller) {
+inline uint64_t aligned_sum(Unrounded larger, Unrounded smaller, bool opposite_signs) {
   const uint64_t aligned =
       shift_right_sticky(smaller.significand >> room_for_carry, larger.exponent - smaller.exponent);
-  const uint64_t negate = -uint64_t{larger.negative != smaller.negative};
+  const uint64_t negate = -uint64_t{opposite_signs};
   return (larger.significand >> room_for_carry) + ((aligned ^ negate) - negate);
 }
 
 // The summands must not cancel.
 inline Unrounded sum(Unrounded larger, Unrounded smaller) {
-  return normalize(larger.negative, aligned_sum(larger, smaller),
+  return normalize(larger.negative,
+                   aligned_sum(larger, smaller, larger.negative != smaller.negative),
                    larger.exponent - 63 + room_for_carry);
 }
 
@@ -66,11 +68,17 @@ inline Unrounded product(Unrounded a, Unrounded b) {
                           a.exponent + b.exponent + 1);
 }
 
-// The low half of the dividend is zero, so the low half of digits * divisor shows any remainder.
+// The quotient of two numbers whose significands n and d have 53 bits each. A quotient of the
+// significands below 1 takes one more digit and one less in the exponent, which is known before the
+// digits are.
+inline Unrounded quotient(bool negative, uint64_t n, uint64_t d, int exponent) {
+  const int below_one = n < d;
+  return {negative, exponent - below_one, divide_significands(n << below_one, d) << 1};
+}
+
 inline Unrounded quotient(Unrounded a, Unrounded b) {
-  const auto digits = static_cast<uint64_t>((uint128{a.significand >> 1} << 64) / b.significand);
-  const bool sticky = digits * b.significand != 0;
-  return normalize_by_one(a.negative != b.negative, digits | sticky, a.exponent - b.exponent);
+  return quotient(a.negative != b.negative, a.significand >> Unrounded::guard_width,
+                  b.significand >> Unrounded::guard_width, a.exponent - b.exponent);
 }
 
 // ---- The general paths --------------------------------------------------------------------------
@@ -196,7 +204,10 @@ template <Round direction>
             bottom = smaller.exponent_field() - Bits::bias;
   if (a_rare(top > moderate_exponent || bottom < -moderate_exponent || !unobserved()))
     return general_sum(routine, a, b, y, direction);
-  const uint64_t digits = aligned_sum(unpack_normal(larger), unpack_normal(smaller));
+  // Taken from the summands as they came, the signs need not wait for the exchange.
+  const bool opposite_signs = Bits::of(a).negative() != y.negative();
+  const uint64_t digits =
+      aligned_sum(unpack_normal(larger), unpack_normal(smaller), opposite_signs);
   if (a_rare(digits < uint64_t{1} << 61)) {
     if (digits == 0) return cancellation(direction);
     return round_unobserved(normalize(larger.negative(), digits, top - 63 + room_for_carry),
@@ -246,7 +257,10 @@ template <Round direction>
 a_real divide(const char* routine, a_real a, a_real b) {
   const Bits x = Bits::of(a), y = Bits::of(b);
   if (a_rare(!is_routine(x, y))) return general_quotient(routine, a, b, direction);
-  return round_unobserved(quotient(unpack_normal(x), unpack_normal(y)), direction);
+  return round_unobserved(
+      quotient(x.negative() != y.negative(), x.fraction() | Bits::hidden_bit,
+               y.fraction() | Bits::hidden_bit, x.exponent_field() - y.exponent_field()),
+      direction);
 }
 
 }  // namespace
