@@ -325,17 +325,17 @@ END;
 { READ (f, c): the next character of f; the end of a line reads as a blank. }
 GLOBAL PROCEDURE READ (VAR f: TEXT; VAR c: CHAR); EXTERNAL 'f_rdh1';
 
-{ READ (f, i): the INTEGER that follows in f, after blanks and line ends. }
+{ READ (f, i): the INTEGER that follows in f, after blanks, tabs and line ends. }
 GLOBAL PROCEDURE READ (VAR f: TEXT; VAR i: INTEGER); EXTERNAL 'f_rdi1';
 
-{ READ (f, x) and READ (f, x : rounding): the number that follows in f, after blanks and line }
-{ ends, converted exactly and rounded once: to nearest, or toward minus infinity for a negative }
-{ rounding and toward plus infinity for a positive one. }
+{ READ (f, x) and READ (f, x : rounding): the number that follows in f, after blanks, tabs and }
+{ line ends, converted exactly and rounded once: to nearest, or toward minus infinity for a }
+{ negative rounding and toward plus infinity for a positive one. }
 GLOBAL PROCEDURE READ (VAR f: TEXT; VAR x: REAL); EXTERNAL 'f_rdr1';
 GLOBAL PROCEDURE READ (VAR f: TEXT; VAR x: REAL; rounding: INTEGER); EXTERNAL 'f_rdr2';
 
 { READ (f, x): the least interval that encloses the decimal number that follows in f, after }
-{ blanks and line ends. The module i_ari reads the notation [lower, upper] as well. }
+{ blanks, tabs and line ends. The module i_ari reads the notation [lower, upper] as well. }
 GLOBAL PROCEDURE READ (VAR f: TEXT; VAR x: INTERVAL); EXTERNAL 'f_rdv1';
 
 { READ (f, s): the rest of the current line, as much as s can hold; the line end stays. }

@@ -95,19 +95,20 @@ bool is_loop(const binnode* node) {
 }
 
 // Whether the variable is a local or a value parameter of the routine being written, or one of
-// the program's own variables in its body: no other name in a loop without calls can reach it.
+// the program's own variables in its body: no other name in a loop without calls can reach it. A
+// variable that an inner routine reaches is never trusted, whatever the loop calls.
 bool is_own_variable(const idrec* variable) {
   const IdKind kind = idkind(variable);
-  if ((kind != IdKind::Var && kind != IdKind::Param) || variable->with) return false;
+  if ((kind != IdKind::Var && kind != IdKind::Param) || variable->with || is_shared(variable))
+    return false;
   const blkrec* home = home_block(variable);
   return gen.routine ? gen.routine->block == home : home == gen.unit_block;
 }
 
-// Whether the tree may assign the variable: as the target of an assignment, whole or not, or by
-// handing on its address, as a VAR argument and READ do. A variable that an inner routine reaches
-// is never trusted, whatever the tree calls. A WITH cannot reach an own variable: its fields are
-// no such variables.
-bool assigns_in(const binnode* node, const idrec* variable) {
+// Whether the tree may assign the own variable: as the target of an assignment, whole or not, or
+// by handing on its address, as a VAR argument and READ do. A WITH cannot reach it: its fields are
+// no own variables.
+bool assigns(const binnode* node, const idrec* variable) {
   if (!node) return false;
   if (binkind(node) == Sym::Assign) {
     const binnode* target = binleft(node);
@@ -115,11 +116,7 @@ bool assigns_in(const binnode* node, const idrec* variable) {
     if (binid(target) == variable) return true;
   }
   if (binkind(node) == Sym::Address && binid(binright(node)) == variable) return true;
-  return assigns_in(binleft(node), variable) || assigns_in(binright(node), variable);
-}
-
-bool assigns(const binnode* node, const idrec* variable) {
-  return is_shared(variable) || assigns_in(node, variable);
+  return assigns(binleft(node), variable) || assigns(binright(node), variable);
 }
 
 // The range test that lets one pass of a loop go without index checks: the first and last value

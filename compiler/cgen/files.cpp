@@ -67,7 +67,8 @@ void remove_unfinished_output() {
 }
 
 void geninit(binnode* unit) {
-  std::atexit(remove_unfinished_output);
+  static const bool removed_at_exit = std::atexit(remove_unfinished_output) == 0;
+  static_cast<void>(removed_at_exit);
   gen = Generator{};
   gen.is_module = binkind(unit) == Sym::Module;
   gen.static_link = namelookup(static_link_name);

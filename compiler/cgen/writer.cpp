@@ -227,7 +227,8 @@ bool needs_break(std::string_view text) {
 }  // namespace
 
 void emitto(std::FILE* stream) {
-  // A run that korc ends early keeps what was generated, as the stream itself would.
+  // A run that korc ends early writes out what was generated, as the stream itself would. It stays
+  // only on the standard output: a C file or header that generation did not finish is removed.
   static const bool written_at_exit = std::atexit(write_pending) == 0;
   static_cast<void>(written_at_exit);
   if (stream == writer.output) return;  // as for a program, whose header is its C file

@@ -41,8 +41,7 @@ void field_separator() {
 binnode* new_field(OpenRecord& record, Name name) {
   if (!record.names.insert(name).second) report(Diag::FieldRedeclared);
   if (!c_knows(name)) return binnewsym(name);
-  idrec* entry = idnew(name, IdKind::Var);
-  entry->csym = unique_name("rn");
+  idrec* entry = idnew(name, IdKind::Var);  // which gives it a C name of its own
   entry->module = Name::None;
   entry->bin = binnewid(Sym::cIdlist, entry);
   return entry->bin;

@@ -123,11 +123,9 @@ Name c_name(const idrec* routine, Role role) {
   const bool is_overloaded =
       routine->overload || idsearch(routine->block, routine->name) != routine;
   if (role == Role::Parameter && !is_overloaded) return routine->name;
-  if (!option.rename.on && role != Role::Parameter) {
-    // A conversion function shares its name with its TYPE, which C knows by that name.
-    if (idkind(idsearch(routine->block, routine->name)) == IdKind::Type) claim_name(routine->name);
-    return claim_name(routine->name);
-  }
+  // A TYPE of the unit level has claimed its name, and one of an inner block is given another in C,
+  // so a conversion function that shares the name of its TYPE claims one of its own.
+  if (!option.rename.on && role != Role::Parameter) return claim_name(routine->name);
   if (role == Role::Global) return genname();
   return unique_name(routine->kind == IdKind::Function ? "fu" : "pr");
 }

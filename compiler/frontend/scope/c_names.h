@@ -24,9 +24,8 @@ Name genname();
 
 // Whether the C that generated code is compiled as has the name already: NULL of the run time's
 // header, EOF and BUFSIZ of C's input and output, and the names that begin with "_" and a capital
-// or a second
-// "_", which C keeps for its compilers (__LINE__, _LP64). Dialect identifiers have no small letter,
-// so C's keywords and library names never meet them.
+// or a second "_", which C keeps for its compilers (__LINE__, _LP64). Dialect identifiers have no
+// small letter, so C's keywords and library names never meet them.
 bool c_knows(Name name);
 
 // The C name that a dialect identifier starts with: its own, unless C knows it or, with option r

@@ -206,8 +206,7 @@ idrec* idnew(Name name, IdKind kind) {
   entry.block = current_block();
   const bool at_unit_level = entry.block && entry.block->level == unit_level;
   if (at_unit_level) entry.module = own_module();
-  const bool is_routine = kind == IdKind::Function || kind == IdKind::Procedure;
-  entry.csym = c_own_name(name, at_unit_level && !is_routine);
+  entry.csym = c_own_name(name, at_unit_level && !is_routine(&entry));
   return &entry;
 }
 

@@ -43,7 +43,7 @@ enum class IdFlag {
   PassedAsArgument,  // a routine
   LeftVar,           // an operator whose left operand is a VAR parameter
   RightVar,
-  FromStandardModule,  // an imported routine that one of another module's with its signature hides
+  FromStandardModule,  // a routine of stdmod, which one of another module with its signature hides
 };
 
 // A declared identifier.
